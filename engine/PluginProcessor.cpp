@@ -1,0 +1,153 @@
+#include "PluginProcessor.h"
+
+#include "ParameterLayout.h"
+
+#include <BinaryData.h>
+
+Dorvaktemp24AudioProcessor::Dorvaktemp24AudioProcessor()
+    : AudioProcessor (BusesProperties()
+                          .withInput ("Input", juce::AudioChannelSet::stereo(), true)
+                          .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
+      valueTreeState (*this, nullptr, "Param", createParameterLayout())
+{
+    configureSettingsStore();
+    formatManager.registerBasicFormats();
+}
+
+Dorvaktemp24AudioProcessor::~Dorvaktemp24AudioProcessor()
+{
+    // Detaching the source first clears the transport's playing flag under its callback lock, so
+    // stop() need not wait for an audio callback that is not coming (the host has stopped
+    // processing by now); the transport cannot reach the reader source once this returns.
+    logoPlayer.setSource (nullptr);
+    logoPlayer.stop();
+}
+
+void Dorvaktemp24AudioProcessor::configureSettingsStore()
+{
+    juce::PropertiesFile::Options options;
+    options.applicationName = "Quelvane";
+    options.filenameSuffix = ".settings";
+    // A folder "Quelvane" inside a folder "Dorvak", with the platform's own separator.
+    options.folderName = "Dorvak" + juce::File::getSeparatorString() + "Quelvane";
+    options.osxLibrarySubFolder = "Application Support";
+    options.commonToAllUsers = false;
+    options.ignoreCaseOfKeyNames = false;
+    options.doNotSave = false;
+    options.millisecondsBeforeSaving = 20;
+    options.storageFormat = juce::PropertiesFile::storeAsXML;
+    options.processLock = nullptr;
+    appProperties.setStorageParameters (options);
+}
+
+const juce::String Dorvaktemp24AudioProcessor::getName() const
+{
+    return "Quelvane";
+}
+
+void Dorvaktemp24AudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
+{
+    currentSampleRate = sampleRate;
+
+    for (auto* smoother : { &delayLeftSmoother, &delayRightSmoother, &delayMixSmoother, &leftAllPassSmoother,
+                            &rightAllPassSmoother, &widthSmoother, &inputGainSmoother, &outputGainSmoother,
+                            &feedbackSmoother, &panSmoother, &midGainSmoother, &sideGainSmoother,
+                            &leftLowPassSmoother, &rightLowPassSmoother, &leftHighPassSmoother, &rightHighPassSmoother,
+                            &leftBandPassSmoother, &rightBandPassSmoother, &leftNotchSmoother, &rightNotchSmoother })
+        smoother->reset (sampleRate, 0.0002);
+
+    for (auto* level : { &levelLeftDb, &levelRightDb, &levelMidDb, &levelSideDb })
+        level->reset (sampleRate, 0.6);
+
+    filterLeft.reset();
+    filterRight.reset();
+
+    const auto coefficient = FeedbackDelayLine::smoothingCoefficientFor (sampleRate);
+    delayLineLeft.smoothingCoefficient = coefficient;
+    delayLineRight.smoothingCoefficient = coefficient;
+
+    const auto maximumBlockSize = (juce::uint32) juce::jmax (1, samplesPerBlock);
+    panner.prepare ({ sampleRate > 0.0 ? sampleRate : 44100.0, maximumBlockSize, 2 });
+
+    // Without a usable rate the transport could not resample the logo; it stays silent.
+    if (sampleRate > 0.0 && samplesPerBlock > 0)
+    {
+        restartLogo();
+        logoPlayer.prepareToPlay (samplesPerBlock, sampleRate);
+    }
+}
+
+void Dorvaktemp24AudioProcessor::restartLogo()
+{
+    auto stream = std::make_unique<juce::MemoryInputStream> (BinaryData::Dorvak_logo_QV1_wav,
+                                                            (size_t) BinaryData::Dorvak_logo_QV1_wavSize,
+                                                            false);
+    std::unique_ptr<juce::AudioFormatReader> reader (formatManager.createReaderFor (std::move (stream)));
+
+    if (reader == nullptr || ! (reader->sampleRate > 0.0))
+        return;
+
+    const auto logoRate = reader->sampleRate;
+    auto newSource = std::make_unique<juce::AudioFormatReaderSource> (reader.release(), true);
+    newSource->setLooping (false);
+
+    // The transport must let go of the old source before it is destroyed.
+    logoPlayer.setSource (newSource.get(), 0, nullptr, logoRate);
+    logoReaderSource = std::move (newSource);
+    logoPlayer.start();
+}
+
+void Dorvaktemp24AudioProcessor::releaseResources()
+{
+    logoPlayer.releaseResources();
+}
+
+void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    juce::ScopedNoDenormals noDenormals;
+
+    for (auto channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
+        buffer.clear (channel, 0, buffer.getNumSamples());
+}
+
+double Dorvaktemp24AudioProcessor::getTailLengthSeconds() const { return 0.0; }
+bool Dorvaktemp24AudioProcessor::acceptsMidi() const { return false; }
+bool Dorvaktemp24AudioProcessor::producesMidi() const { return false; }
+bool Dorvaktemp24AudioProcessor::isMidiEffect() const { return false; }
+
+juce::AudioProcessorEditor* Dorvaktemp24AudioProcessor::createEditor()
+{
+    return new juce::GenericAudioProcessorEditor (*this);
+}
+
+bool Dorvaktemp24AudioProcessor::hasEditor() const { return true; }
+
+int Dorvaktemp24AudioProcessor::getNumPrograms() { return 1; }
+int Dorvaktemp24AudioProcessor::getCurrentProgram() { return 0; }
+void Dorvaktemp24AudioProcessor::setCurrentProgram (int) {}
+
+// VST3 hosts receive the single program as a program list, whose entries must have names.
+const juce::String Dorvaktemp24AudioProcessor::getProgramName (int index)
+{
+    return index == 0 ? "Default" : juce::String();
+}
+
+void Dorvaktemp24AudioProcessor::changeProgramName (int, const juce::String&) {}
+
+void Dorvaktemp24AudioProcessor::getStateInformation (juce::MemoryBlock&) {}
+void Dorvaktemp24AudioProcessor::setStateInformation (const void*, int) {}
+
+bool Dorvaktemp24AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
+{
+    const auto output = layouts.getMainOutputChannelSet();
+
+    if (output != juce::AudioChannelSet::mono() && output != juce::AudioChannelSet::stereo())
+        return false;
+
+    return layouts.getMainInputChannelSet() == output;
+}
+
+juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
+{
+    return new Dorvaktemp24AudioProcessor();
+}

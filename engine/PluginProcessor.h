@@ -1,0 +1,129 @@
+#pragma once
+
+#include "FeedbackDelayLine.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+#include <juce_audio_utils/juce_audio_utils.h>
+#include <juce_dsp/juce_dsp.h>
+
+class Dorvaktemp24AudioProcessor : public juce::AudioProcessor
+{
+public:
+    Dorvaktemp24AudioProcessor();
+    ~Dorvaktemp24AudioProcessor() override;
+
+    const juce::String getName() const override;
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using AudioProcessor::processBlock;
+
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    double currentSampleRate = 0.0;
+
+    Smoother levelLeftDb;
+    Smoother levelRightDb;
+    Smoother levelMidDb;
+    Smoother levelSideDb;
+
+    juce::ApplicationProperties appProperties;
+    juce::AudioTransportSource logoPlayer;
+    juce::AudioProcessorValueTreeState valueTreeState;
+
+    Smoother delayLeftSmoother;
+    Smoother delayRightSmoother;
+    Smoother delayMixSmoother;
+    Smoother leftAllPassSmoother;
+    Smoother rightAllPassSmoother;
+    Smoother widthSmoother;
+    Smoother inputGainSmoother;
+    Smoother outputGainSmoother;
+    Smoother feedbackSmoother;
+    Smoother panSmoother;
+    Smoother midGainSmoother;
+    Smoother sideGainSmoother;
+    Smoother leftLowPassSmoother;
+    Smoother rightLowPassSmoother;
+    Smoother leftHighPassSmoother;
+    Smoother rightHighPassSmoother;
+    Smoother leftBandPassSmoother;
+    Smoother rightBandPassSmoother;
+    Smoother leftNotchSmoother;
+    Smoother rightNotchSmoother;
+
+    juce::AudioFormatManager formatManager;
+    std::unique_ptr<juce::AudioFormatReaderSource> logoReaderSource;
+    juce::String currentPresetPath;
+
+    bool dspActive = false;
+    bool passThroughOff = false;
+    bool midSideMode = false;
+
+    // Parameter snapshot, refreshed once per block before the block is processed.
+    float widthValue = 0.0f;
+    float delayLeftMs = 0.0f;
+    float delayRightMs = 0.0f;
+    float delayMixValue = 0.0f;
+    int midSatType = 0;
+    int sideSatType = 0;
+    float sideSatAmount = 0.0f;
+    float midSatAmount = 0.0f;
+    float panValue = 0.0f;
+    float feedbackValue = 0.0f;
+    int filterType = 0;
+    float leftQ = 0.0f;
+    float rightQ = 0.0f;
+    float inputGain = 0.0f;
+    float outputGain = 0.0f;
+    int linkFilter = 0;
+    int linkDelay = 0;
+    float leftAllPassNow = 0.0f;
+    float rightAllPassNow = 0.0f;
+    double blockSampleRate = 0.0;
+    float midGain = 0.0f;
+    float sideGain = 0.0f;
+    float leftAllPassHz = 0.0f;
+    float rightAllPassHz = 0.0f;
+    float leftLowPassHz = 0.0f;
+    float rightLowPassHz = 0.0f;
+    float leftHighPassHz = 0.0f;
+    float rightHighPassHz = 0.0f;
+    float leftBandPassHz = 0.0f;
+    float rightBandPassHz = 0.0f;
+    float leftNotchHz = 0.0f;
+    float rightNotchHz = 0.0f;
+    int previousFilterType = 0;
+
+    FeedbackDelayLine delayLineLeft;
+    FeedbackDelayLine delayLineRight;
+    juce::dsp::Panner<float> panner;
+    juce::dsp::IIR::Filter<float> filterLeft;
+    juce::dsp::IIR::Filter<float> filterRight;
+
+private:
+    void configureSettingsStore();
+    void restartLogo();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Dorvaktemp24AudioProcessor)
+};

@@ -1,0 +1,11 @@
+# Runs GENERATOR to write OUTPUT and fails unless OUTPUT matches EXPECTED byte for byte.
+get_filename_component(_dir "${OUTPUT}" DIRECTORY)
+file(MAKE_DIRECTORY "${_dir}")
+execute_process(COMMAND "${GENERATOR}" "${OUTPUT}" RESULT_VARIABLE _rc)
+if(NOT _rc EQUAL 0)
+    message(FATAL_ERROR "generator failed (${_rc})")
+endif()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUTPUT}" "${EXPECTED}" RESULT_VARIABLE _same)
+if(NOT _same EQUAL 0)
+    message(FATAL_ERROR "${OUTPUT} differs from ${EXPECTED}: regenerate the committed file")
+endif()
