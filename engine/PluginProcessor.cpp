@@ -134,9 +134,6 @@ const juce::String Dorvaktemp24AudioProcessor::getProgramName (int index)
 
 void Dorvaktemp24AudioProcessor::changeProgramName (int, const juce::String&) {}
 
-void Dorvaktemp24AudioProcessor::getStateInformation (juce::MemoryBlock&) {}
-void Dorvaktemp24AudioProcessor::setStateInformation (const void*, int) {}
-
 bool Dorvaktemp24AudioProcessor::isBusesLayoutSupported (const BusesLayout& layouts) const
 {
     const auto output = layouts.getMainOutputChannelSet();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeedbackDelayLine.h"
+#include "ScopeFeed.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 #include <juce_audio_utils/juce_audio_utils.h>
@@ -37,6 +38,11 @@ public:
     void setStateInformation (const void* data, int sizeInBytes) override;
 
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    // Preset files (XML of the parameter tree) and the name shown for the current preset.
+    void loadPresetFile (const juce::File& file);
+    void savePresetFile (const juce::File& file);
+    juce::String getCurrentPresetName() const;
 
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
 
