@@ -12,6 +12,14 @@ Dorvaktemp24AudioProcessor::Dorvaktemp24AudioProcessor()
 {
     configureSettingsStore();
     formatManager.registerBasicFormats();
+
+    // Biquad-sized coefficient storage from the start, so that the per-block designs only ever
+    // overwrite it. Both start as a pass-through.
+    for (auto* filter : { &filterLeft, &filterRight })
+    {
+        filter->coefficients = new juce::dsp::IIR::Coefficients<float> (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
+        filter->reset();
+    }
 }
 
 Dorvaktemp24AudioProcessor::~Dorvaktemp24AudioProcessor()
@@ -69,6 +77,8 @@ void Dorvaktemp24AudioProcessor::prepareToPlay (double sampleRate, int samplesPe
     const auto maximumBlockSize = (juce::uint32) juce::jmax (1, samplesPerBlock);
     panner.prepare ({ sampleRate > 0.0 ? sampleRate : 44100.0, maximumBlockSize, 2 });
 
+    logoScratch.setSize (2, juce::jmax (1, samplesPerBlock));
+
     // Without a usable rate the transport could not resample the logo; it stays silent.
     if (sampleRate > 0.0 && samplesPerBlock > 0)
     {
@@ -100,14 +110,6 @@ void Dorvaktemp24AudioProcessor::restartLogo()
 void Dorvaktemp24AudioProcessor::releaseResources()
 {
     logoPlayer.releaseResources();
-}
-
-void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
-{
-    juce::ScopedNoDenormals noDenormals;
-
-    for (auto channel = getTotalNumInputChannels(); channel < getTotalNumOutputChannels(); ++channel)
-        buffer.clear (channel, 0, buffer.getNumSamples());
 }
 
 double Dorvaktemp24AudioProcessor::getTailLengthSeconds() const { return 0.0; }

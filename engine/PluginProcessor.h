@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeedbackDelayLine.h"
+#include "ParameterHandles.h"
 #include "ScopeFeed.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -45,6 +46,14 @@ public:
     juce::String getCurrentPresetName() const;
 
     using Smoother = juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear>;
+
+    // The four meter levels in dB, mirrored from the level smoothers once per block so that the
+    // editor's timer can read them from another thread.
+    enum MeterIndex { meterLeft, meterRight, meterMid, meterSide };
+    std::array<std::atomic<float>, 4> meterLevels {};
+
+    // The open editor's scope receives the logo's and the output's sample pairs through this.
+    ScopeFeed scopeFeed;
 
     double currentSampleRate = 0.0;
 
@@ -130,6 +139,14 @@ public:
 private:
     void configureSettingsStore();
     void restartLogo();
+    void updateParameters() noexcept;
+    void applyFilterLink() noexcept;
+    void applyDelayLink() noexcept;
+    void renderLogo (int numSamples, bool feedScope) noexcept;
+    void updateMeters (const juce::AudioBuffer<float>& buffer) noexcept;
+
+    ParameterHandles parameterHandles { valueTreeState };
+    juce::AudioBuffer<float> logoScratch;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Dorvaktemp24AudioProcessor)
 };

@@ -217,3 +217,48 @@ TEST (HostedPlugin, SurvivesDestructionInAnyLifecycleState)
         first.reset();
     }
 }
+
+TEST (HostedPlugin, LinkSwitchesMoveTheRightParametersInTheHost)
+{
+    auto plugin = hosted::instantiate();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (48000.0, 256);
+
+    const auto& parameters = plugin->getParameters();
+    const auto byName = [&] (const char* name)
+    {
+        for (auto* p : parameters)
+            if (p->getName (100) == name)
+                return p;
+        ADD_FAILURE() << "no parameter " << name;
+        return parameters.getFirst();
+    };
+
+    const auto setText = [&] (const char* name, const char* text)
+    {
+        auto* p = byName (name);
+        p->setValueNotifyingHost (p->getValueForText (text));
+    };
+
+    setText ("Left Filter", "1000");
+    setText ("Right Filter", "5000");
+    setText ("Left Filter Q", "2.50");
+    setText ("Delay Left", "12.50");
+    setText ("Delay Right", "40.00");
+    setText ("Link Filter", "1");
+    setText ("Link Delay", "1");
+
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    for (int block = 0; block < 3; ++block)
+    {
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+    }
+
+    EXPECT_EQ (byName ("Right Filter")->getCurrentValueAsText(), "1000");
+    EXPECT_EQ (byName ("Right Filter Q")->getCurrentValueAsText(), "2.50");
+    EXPECT_EQ (byName ("Delay Right")->getCurrentValueAsText(), "12.50");
+    EXPECT_EQ (byName ("Left Filter")->getCurrentValueAsText(), "1000");
+    plugin->releaseResources();
+}

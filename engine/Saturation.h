@@ -1,0 +1,6 @@
+#pragma once
+
+// The six waveshaping curves applied to mid and side. type selects the curve (0 SOFT, 1 FOLDBACK,
+// 2 RECTIFY, 3 POLY, 4 CRUSH, 5 SHAPER; anything else passes the sample through) and amount runs
+// from 0 to 10. Pure: no state, so one function serves both signals and both routings.
+float saturateSample (float x, int type, float amount) noexcept;

@@ -1,0 +1,67 @@
+#include "AllocationCounter.h"
+#include "ParameterIDs.h"
+#include "ProcessorHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+struct CountingSink : ScopeSink
+{
+    void pushScopeSample (float, float) noexcept override { ++count; }
+    long long count = 0;
+};
+} // namespace
+
+TEST (RealTimeSafety, ProcessingAllocatesNothingAfterTheFirstBlock)
+{
+    struct Case { const char* name; int blockSize; int hostBlock; };
+    const Case cases[] = {
+        { "announced blocks", 512, 512 },
+        { "blocks longer than announced", 64, 3000 },
+        { "short blocks", 512, 17 },
+    };
+
+    for (const auto& c : cases)
+    {
+        ProcessorHarness h (48000.0, c.blockSize);
+        for (const auto& [id, value] : std::initializer_list<std::pair<const char*, float>> {
+                 { ParamIDs::midside, 1.0f }, { ParamIDs::pass, 0.0f }, { ParamIDs::feedback, 0.5f },
+                 { ParamIDs::delaysam, 10.0f }, { ParamIDs::delaysamr, 15.0f }, { ParamIDs::midsel, 0.0f }, { ParamIDs::satm, 4.0f },
+                 { ParamIDs::sidsel, 5.0f }, { ParamIDs::sat, 6.0f }, { ParamIDs::pan, 0.3f }, { ParamIDs::filtersel, 3.0f },
+                 { ParamIDs::linkf, 1.0f }, { ParamIDs::linkd, 1.0f } })
+            h.set (id, value);
+
+        CountingSink sink;
+        h.processor.scopeFeed.attach (sink);
+        ASSERT_TRUE (h.processor.logoPlayer.isPlaying());
+
+        juce::AudioBuffer<float> buffer (2, c.hostBlock);
+        juce::MidiBuffer midi;
+        juce::Random random (1);
+        const auto fill = [&]
+        {
+            for (int ch = 0; ch < 2; ++ch)
+                for (int i = 0; i < c.hostBlock; ++i)
+                    buffer.setSample (ch, i, random.nextFloat() - 0.5f);
+        };
+
+        fill();
+        h.processor.processBlock (buffer, midi);
+
+        size_t allocations = 0;
+        const auto blocks = (int) (2.0 * 48000.0 / c.hostBlock); // two seconds: the logo plays throughout
+        for (int b = 0; b < blocks; ++b)
+        {
+            fill();
+            AllocationCounter counter;
+            h.processor.processBlock (buffer, midi);
+            allocations += counter.count();
+        }
+
+        EXPECT_EQ (allocations, 0u) << c.name;
+        EXPECT_TRUE (h.processor.logoPlayer.isPlaying()) << c.name;
+        EXPECT_GT (sink.count, (long long) blocks * c.hostBlock) << c.name;
+        h.processor.scopeFeed.detach (sink);
+    }
+}
