@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 // A fractional delay with feedback: a fixed ring, a one-pole smoothed read delay (in samples)
@@ -29,3 +30,79 @@ public:
     float smoothingCoefficient = 0.0f;
     float feedbackGain = 0.0f;
 };
+
+// Defined here so the chain's per-sample loop can inline them.
+inline float FeedbackDelayLine::readSample() noexcept
+{
+    const auto c = smoothingCoefficient;
+    const auto d = (1.0f - c) * targetDelay + c * currentDelay;
+    currentDelay = d;
+
+    const auto n = bufferLength;
+    const auto w = writePosition;
+
+    // Under two samples there is no room for the cubic's leading point: the last sample written
+    // stands in (a NaN delay lands here too rather than in an undefined integer conversion).
+    if (! (d >= 2.0f))
+    {
+        auto i = (w + n - 1) % n;
+        if (i < 0 || i >= n)
+            i = 0;
+        return delayBuffer[(size_t) i];
+    }
+
+    // Delays far beyond the ring only need to stay inside int before the remainder below; they
+    // land on recent samples either way.
+    const auto limited = std::min (d, 1.0e9f);
+    const auto whole = static_cast<int> (limited);
+    const auto fraction = limited - static_cast<float> (whole);
+
+    float y0, y1, y2, y3;
+
+    if (whole <= n - 2 && w >= 0 && w < n)
+    {
+        // Every delay the parameters can ask for: w + n - whole - 2 lies in [0, 2n), so the
+        // remainders reduce to one conditional wrap each and no clamp can bite. Integer
+        // division would otherwise dominate the cost of the whole chain.
+        auto i = w + n - whole - 2;
+        if (i >= n)
+            i -= n;
+
+        const auto next = [n] (int j) { return j + 1 == n ? 0 : j + 1; };
+        y0 = delayBuffer[(size_t) i];
+        i = next (i);
+        y1 = delayBuffer[(size_t) i];
+        i = next (i);
+        y2 = delayBuffer[(size_t) i];
+        i = next (i);
+        y3 = delayBuffer[(size_t) i];
+    }
+    else
+    {
+        const auto clampIndex = [n] (int i) { return std::clamp (i, 0, n - 1); };
+        const auto i0 = (w + n - whole - 2) % n;
+        const auto i1 = (i0 + 1) % n;
+        const auto i2 = (i1 + 1) % n;
+        const auto i3 = (i2 + 1) % n;
+
+        y0 = delayBuffer[(size_t) clampIndex (i0)];
+        y1 = delayBuffer[(size_t) clampIndex (i1)];
+        y2 = delayBuffer[(size_t) clampIndex (i2)];
+        y3 = delayBuffer[(size_t) clampIndex (i3)];
+    }
+
+    // Catmull-Rom between y1 (fraction 0) and y2 (fraction 1).
+    const auto a3 = 1.5f * y1 - 0.5f * y0 - 1.5f * y2 + 0.5f * y3;
+    const auto a2 = y0 - 2.5f * y1 + 2.0f * y2 - 0.5f * y3;
+    const auto a1 = 0.5f * y2 - 0.5f * y0;
+
+    return a3 * fraction * fraction * fraction + a2 * fraction * fraction + a1 * fraction + y1;
+}
+
+inline void FeedbackDelayLine::writeSample (float input, float feedbackTap) noexcept
+{
+    delayBuffer[(size_t) writePosition] = feedbackTap * feedbackGain + input;
+
+    if (++writePosition >= bufferLength)
+        writePosition = 0;
+}

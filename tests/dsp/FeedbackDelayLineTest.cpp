@@ -141,3 +141,35 @@ TEST (FeedbackDelayLine, LongestDelayReadsItsOwnSlot)
     // Whole-number delays give exactly the input of d + 1 samples ago.
     EXPECT_FLOAT_EQ (wet[96000], 96001.0f - 95998.0f);
 }
+
+TEST (FeedbackDelayLine, ReadsAcrossTheRingsEndLikeTheModularFormula)
+{
+    // The four taps straddle the end of the ring for write positions near 0 and delays near
+    // its length; each must come from (w + N - D - 2 + k) mod N as in the plain formula.
+    FeedbackDelayLine line;
+    const auto n = FeedbackDelayLine::ringLength;
+    for (int i = 0; i < n; ++i)
+        line.delayBuffer[(size_t) i] = std::sin (0.37f * (float) i) + 0.001f * (float) i;
+
+    const auto reference = [&] (int w, float d)
+    {
+        const auto whole = (int) d;
+        const auto f = d - (float) whole;
+        float y[4];
+        for (int k = 0; k < 4; ++k)
+            y[k] = line.delayBuffer[(size_t) ((w + n - whole - 2 + k) % n)];
+        const auto a3 = 1.5f * y[1] - 0.5f * y[0] - 1.5f * y[2] + 0.5f * y[3];
+        const auto a2 = y[0] - 2.5f * y[1] + 2.0f * y[2] - 0.5f * y[3];
+        const auto a1 = 0.5f * y[2] - 0.5f * y[0];
+        return a3 * f * f * f + a2 * f * f + a1 * f + y[1];
+    };
+
+    line.smoothingCoefficient = 0.0f;
+    for (int w : { 0, 1, 2, 3, 4, 500, n - 3, n - 2, n - 1 })
+        for (float d : { 2.0f, 2.5f, 3.75f, 4.0f, 1000.25f, (float) n - 4.5f, (float) n - 3.0f, (float) n - 2.0f })
+        {
+            line.writePosition = w;
+            line.targetDelay = d;
+            EXPECT_FLOAT_EQ (line.readSample(), reference (w, d)) << "w " << w << " d " << d;
+        }
+}
