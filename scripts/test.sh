@@ -19,5 +19,18 @@ run_suite() {
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
-run_suite release
+# The threaded tests (suites named *Threads) once more under ThreadSanitizer; only their
+# binaries are built. TSan needs the address space layout it expects, so no ASLR.
+run_threads() {
+    local dir="$ROOT/build/tsan"
+    echo "=== tsan: build"
+    configure "$dir" -DQUELVANE_SANITIZERS=thread
+    cmake --build "$dir" -j "$JOBS" --target quelvane_plugin_tests
+    echo "=== tsan: test"
+    (cd "$dir" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
+        setarch "$(uname -m)" -R xvfb-run -a ctest --output-on-failure -L threads)
+}
+
+run_suite release -DQUELVANE_BUILD_BENCHMARKS=ON
 run_suite asan -DQUELVANE_SANITIZERS=address,undefined
+run_threads
