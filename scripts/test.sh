@@ -25,7 +25,7 @@ run_threads() {
     local dir="$ROOT/build/tsan"
     echo "=== tsan: build"
     configure "$dir" -DQUELVANE_SANITIZERS=thread
-    cmake --build "$dir" -j "$JOBS" --target quelvane_plugin_tests
+    cmake --build "$dir" -j "$JOBS" --target quelvane_thread_tests
     echo "=== tsan: test"
     (cd "$dir" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
         setarch "$(uname -m)" -R xvfb-run -a ctest --output-on-failure -L threads)
