@@ -51,9 +51,14 @@ juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& c
     std::map<juce::String, double> accepted;
 
     for (const auto& child : incoming)
-        if (child.hasType (paramType))
+    {
+        // An ID is text; other kinds are not even turned into text (JUCE's conversion of a
+        // non-finite double is undefined behaviour).
+        const auto& id = child.getProperty (idProperty);
+        if (child.hasType (paramType) && id.isString())
             if (const auto number = finiteNumber (child.getProperty (valueProperty)))
-                accepted[child.getProperty (idProperty).toString()] = *number;
+                accepted[id.toString()] = *number;
+    }
 
     auto result = current.createCopy();
 

@@ -6,12 +6,9 @@
 // CR LF line ends, root "Param" with one "PARAM" element per parameter).
 namespace PresetFile
 {
-// A preset of ours is a few kilobytes; larger files are not read at all.
-inline constexpr juce::int64 maxBytes = 1 << 20;
-
-// More elements than any preset needs. JUCE's XML reader recurses once per nesting level, so
-// this also bounds the stack a crafted file can take.
-inline constexpr int maxElements = 1024;
+// A preset of ours is about 2 KB; larger files are not read at all (each distinct name in a
+// document becomes one of JUCE's pooled identifiers, whose cost grows with their number).
+inline constexpr juce::int64 maxBytes = 64 * 1024;
 
 // The tree a preset document holds, or an invalid tree when the bytes are not such a document.
 juce::ValueTree parse (const juce::MemoryBlock& bytes);

@@ -5,8 +5,10 @@
 // The host state block: the parameter tree in JUCE's binary tree format.
 namespace StateBlock
 {
-// No state of ours comes near this; anything larger is not one of our blocks.
-inline constexpr size_t maxBytes = 1 << 20;
+// Our state is under 2 KB; anything far larger is not one of our blocks. The bound also keeps
+// the cost of reading a crafted block small: every distinct name in it becomes one of JUCE's
+// pooled identifiers, and adding to that pool costs more the larger it is.
+inline constexpr size_t maxBytes = 64 * 1024;
 
 // Deepest nesting accepted (our tree has two levels).
 inline constexpr int maxDepth = 16;

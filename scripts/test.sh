@@ -21,3 +21,6 @@ export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
 run_suite release
 run_suite asan -DQUELVANE_SANITIZERS=address,undefined
+
+echo "=== fuzz: state blocks and preset documents"
+FUZZ_SECONDS="${FUZZ_SECONDS:-60}" "$ROOT/scripts/fuzz.sh"

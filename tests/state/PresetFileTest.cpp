@@ -1,5 +1,6 @@
 #include "ParameterLayout.h"
 #include "PresetFile.h"
+#include "PresetSyntax.h"
 #include "StateFixtures.h"
 
 #include <gtest/gtest.h>
@@ -113,6 +114,7 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
         { "over the size limit", folder.getChildFile ("huge.dorvakQV") },
         { "with more elements than the limit", folder.getChildFile ("many.dorvakQV") },
         { "with a DTD of self-referring entities", folder.getChildFile ("entities.dorvakQV") },
+        { "with a processing instruction in the root", folder.getChildFile ("instruction.dorvakQV") },
         { "a folder", folder.getChildFile ("folder.dorvakQV") },
         { "a FIFO, which would block", folder.getChildFile ("fifo.dorvakQV") },
     };
@@ -130,10 +132,12 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
 
     folder.getChildFile ("many.dorvakQV")
         .replaceWithText (documentWith ("<Param><PARAM id=\"width\" value=\"0.5\"/>"
-                                        + juce::String::repeatedString ("<x/>", PresetFile::maxElements) + "</Param>"));
+                                        + juce::String::repeatedString ("<x/>", PresetSyntax::maxElements) + "</Param>"));
     folder.getChildFile ("entities.dorvakQV")
         .replaceWithText ("<?xml version=\"1.0\"?>\r\n<!DOCTYPE Param [<!ENTITY a \"&a;&a;\">]>\r\n"
                           "<Param><PARAM id=\"width\" value=\"&a;\"/></Param>");
+    folder.getChildFile ("instruction.dorvakQV")
+        .replaceWithText (documentWith ("<Param><PARAM id=\"width\" value=\"0.5\"/><?x?>text</Param>"));
     folder.getChildFile ("folder.dorvakQV").createDirectory();
     ASSERT_EQ (mkfifo (folder.getChildFile ("fifo.dorvakQV").getFullPathName().toRawUTF8(), 0600), 0);
 
