@@ -34,3 +34,6 @@ run_threads() {
 run_suite release -DQUELVANE_BUILD_BENCHMARKS=ON
 run_suite asan -DQUELVANE_SANITIZERS=address,undefined
 run_threads
+
+echo "=== fuzz: state blocks and preset documents"
+FUZZ_SECONDS="${FUZZ_SECONDS:-60}" "$ROOT/scripts/fuzz.sh"
