@@ -106,7 +106,7 @@ INSTANTIATE_TEST_SUITE_P (Scripts, DorvakSliderLatch, testing::Values (
     LatchCase { "PressAfterRightReleaseLatches",    "R?rR?",  "11" },
     LatchCase { "TwoClicksBeforeTakingLatchOnce",   "RrRr??", "10" },
     LatchCase { "LeftClicksNeverLatch",             "LlLl?",  "0" }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 TEST (DorvakSlider, RightButtonDragTurnsTheKnobLikeTheLeft)
 {
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P (Steps, DorvakSliderWheel, testing::Values (
     // Scaled down, the vertical movement no longer outweighs the horizontal one.
     WheelCase { "CtrlDiagonalTurnsOnX",     true,  0.1f, 0.2f,  -0.015 },
     WheelCase { "DiagonalTurnsOnY",         false, 0.1f, 0.2f,   0.03 }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 TEST (DorvakSlider, DisabledKnobPassesTheScaledWheelToItsParent)
 {
