@@ -27,6 +27,7 @@ TEST (KnobTexts, DelayShowsHertzBelowTenMillisecondsAndANoteUpToThirty)
         { 250.0,  "250 ms",    "" },
         { 0.3,    "3333 hz",   "G#7" },  // 3333.3 Hz shown whole
         { -1.0,   "-1 ms",     "" },
+        { 1.0e-12, "2147483647 hz", "" },  // far below the knob's step: held at the largest int
     };
 
     for (const auto& c : cases)
