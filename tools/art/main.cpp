@@ -14,6 +14,9 @@ int main (int argc, char** argv)
         return 2;
     }
 
+    // Frees the framework's font caches on exit, as a plug-in's host would.
+    const juce::ScopedJuceInitialiser_GUI juce;
+
     for (int i = 1; i < argc; ++i)
     {
         const juce::File file (juce::File::getCurrentWorkingDirectory().getChildFile (argv[i]));
