@@ -140,19 +140,26 @@ TEST_F (EditorTest, StoredParametersRestoreWhatOpens)
               EXPECT_FLOAT_EQ (e.scope.scopeScale, 0.16f);
               EXPECT_FLOAT_EQ (e.scope.scopeThickness, 1.0f);
           } },
-        // "hide" is attached while the page switch still holds its construction state (on), so
-        // Hide UI posts a click that lands after opening and inverts the stored page.
-        { "Hide UI", { { "hide", 1.0f } }, [] (Editor& e, ProcessorHarness& h)
+        // Hide UI brings up the scope page once the posted switch runs; the page that "fxvs"
+        // restores is not inverted by it.
+        { "Hide UI on the scope page", { { "hide", 1.0f } }, [] (Editor& e, ProcessorHarness& h)
           {
               expectVisible (hideGroup (e), false, "Hide UI group");
-              EXPECT_FALSE (e.fxvs.getToggleState()) << "before the posted click";
-              EXPECT_EQ (h.get ("fxvs"), 0.0f);
-
               EditorTest::runMessages();
-              EXPECT_TRUE (e.fxvs.getToggleState());
-              EXPECT_EQ (h.get ("fxvs"), 1.0f);
-              expectVisible (effectsPage (e), true, "effects page");
+              EXPECT_FALSE (e.fxvs.getToggleState());
+              EXPECT_EQ (h.get ("fxvs"), 0.0f);
+              expectVisible (scopePage (e), true, "scope page");
               expectVisible (hideGroup (e), false, "Hide UI group");
+          } },
+        { "Hide UI on the effects page", { { "hide", 1.0f }, { "fxvs", 1.0f } }, [] (Editor& e, ProcessorHarness& h)
+          {
+              expectVisible (hideGroup (e), false, "Hide UI group");
+              EXPECT_TRUE (e.fxvs.getToggleState()) << "before the posted switch";
+              EditorTest::runMessages();
+              EXPECT_FALSE (e.fxvs.getToggleState());
+              EXPECT_EQ (h.get ("fxvs"), 0.0f);
+              expectVisible (scopePage (e), true, "scope page");
+              expectVisible (effectsPage (e), false, "effects page");
           } },
     };
 
