@@ -29,6 +29,13 @@ TEST (VscopeFeed, ANewScopeHasAnEmptyRingAndItsDefaultSettings)
     EXPECT_FALSE (self);
     EXPECT_FALSE (children);
     EXPECT_FALSE (scope.isOpaque());
+
+    juce::Component editor;
+    editor.setBounds (0, 0, 100, 100);
+    editor.setVisible (true);
+    editor.addAndMakeVisible (scope);
+    scope.setBounds (editor.getLocalBounds());
+    EXPECT_EQ (editor.getComponentAt (50, 50), &editor);
 }
 
 TEST (VscopeFeed, PairsFillTheRingThenOverwriteTheOldest)

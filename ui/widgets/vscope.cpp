@@ -194,6 +194,11 @@ void vscope::paint (juce::Graphics& g)
     for (int i = 0; i < count; ++i)
     {
         auto p = pointAt (i);
+
+        // A NaN sample has no place on the plot, and the renderer's integer bounds overflow on it.
+        if (std::isnan (p.x) || std::isnan (p.y))
+            continue;
+
         p.x = juce::jlimit (-coordinateLimit, coordinateLimit, p.x);
         p.y = juce::jlimit (-coordinateLimit, coordinateLimit, p.y);
 
