@@ -3,6 +3,17 @@
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <cmath>
+#include <limits>
+
+namespace
+{
+    // The whole hertz of a delay's period. A delay far below the knob's 0.01 ms step would give
+    // more hertz than an int holds, and converting that is undefined, so it stops at the largest.
+    int periodHertz (double milliseconds)
+    {
+        return (int) juce::jmin (1000.0 / milliseconds, (double) std::numeric_limits<int>::max());
+    }
+}
 
 namespace KnobTexts
 {
@@ -14,7 +25,7 @@ namespace KnobTexts
     juce::String delayValue (double milliseconds)
     {
         if (milliseconds > 0.0 && milliseconds < 10.0)
-            return juce::String ((int) (1000.0 / milliseconds)) + " hz";
+            return juce::String (periodHertz (milliseconds)) + " hz";
 
         return juce::String (milliseconds) + " ms";
     }
@@ -25,7 +36,7 @@ namespace KnobTexts
             return {};
 
         // The note of the whole-hertz frequency that the value text shows, rounded half up.
-        const auto hertz = (int) (1000.0 / milliseconds);
+        const auto hertz = periodHertz (milliseconds);
         const auto note = (int) (std::log2 ((double) hertz / 440.0) * 12.0 + 69.0 + 0.5);
         return juce::MidiMessage::getMidiNoteName (note, true, true, 4);
     }
