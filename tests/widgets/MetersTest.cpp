@@ -19,9 +19,20 @@ juce::Image paintAt (meters& meter, float levelDb)
     return renderComponent (meter, meterWidth, meterHeight);
 }
 
-// Colours read back from a translucent pixel lose a little to premultiplication.
+// A translucent colour comes back from a transparent image changed by premultiplication (the
+// veil's grey 0x80 at alpha 0x33 reads 0x7d), so the expectation is what the same renderer stores
+// for it, read back the same way.
+juce::Colour asStored (juce::Colour colour)
+{
+    juce::Image pixel (juce::Image::ARGB, 1, 1, true, juce::SoftwareImageType());
+    juce::Graphics (pixel).fillAll (colour);
+    return pixel.getPixelAt (0, 0);
+}
+
+// The tolerance covers the gradient's own rounding against the expectations' interpolation.
 testing::AssertionResult closeTo (juce::Colour actual, juce::Colour expected, int tolerance = 2)
 {
+    expected = asStored (expected);
     const auto near = [tolerance] (int a, int b) { return std::abs (a - b) <= tolerance; };
 
     if (near (actual.getAlpha(), expected.getAlpha()) && near (actual.getRed(), expected.getRed())
@@ -72,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P (Levels, MetersLevel, testing::Values (
     LevelCase { "Top",          6.0f, 132.0f,     0 },
     LevelCase { "AboveTop",    12.0f, 144.0f,     0 },
     LevelCase { "EngineFloor", -100.0f, -80.0f, 132 }),
-    [] (const auto& info) { return std::string (info.param.name); });
+    [] (const auto& testCase) { return std::string (testCase.param.name); });
 
 TEST (Meters, BarColourTrailsTheHeightByOnePaint)
 {
@@ -86,8 +97,8 @@ TEST (Meters, BarColourTrailsTheHeightByOnePaint)
 
     // A jump down to half height keeps the previous height's colour for one paint.
     expectColumn (paintAt (meter, -27.0f), 66, secondPaint.getPixelAt (6, 131));
-    expectColumn (paintAt (meter, -27.0f), 66, juce::Colour (0xff90ee90).interpolatedWith (juce::Colour (0xffadff2f), 0.0f)
-                                                    .interpolatedWith (green, 1.0f - 0.5f / 0.6f));
+    // Then the half height's own colour: five sixths of the way from green to light green.
+    expectColumn (paintAt (meter, -27.0f), 66, green.interpolatedWith (juce::Colour (0xff90ee90), 0.5f / 0.6f));
 
     // Below the floor: no bar, and the negative stored height colours the next bar green.
     expectColumn (paintAt (meter, -100.0f), meterHeight, green);

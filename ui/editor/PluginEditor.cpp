@@ -6,37 +6,27 @@
 
 namespace
 {
-juce::Typeface::Ptr typefaceFromResource (const char* resourceName)
+juce::Typeface::Ptr typefaceFrom (const char* data, int size)
 {
-    int size = 0;
-
-    if (auto* data = BinaryData::getNamedResource (resourceName, size))
-        return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
-
-    return {};
+    return juce::Typeface::createSystemTypefaceFor (data, (size_t) size);
 }
 
 // Through the image cache, so that every editor of every instance shares the decoded pictures.
-juce::Image imageFromResource (const char* resourceName)
+juce::Image imageFrom (const char* data, int size)
 {
-    int size = 0;
-
-    if (auto* data = BinaryData::getNamedResource (resourceName, size))
-        return juce::ImageCache::getFromMemory (data, size);
-
-    return {};
+    return juce::ImageCache::getFromMemory (data, size);
 }
 } // namespace
 
 Dorvaktemp24AudioProcessorEditor::Dorvaktemp24AudioProcessorEditor (Dorvaktemp24AudioProcessor& p)
     : AudioProcessorEditor (p),
-      bahnschriftTypeface (typefaceFromResource ("BAHNSCHRIFT_TTF")),
-      quinquefiveTypeface (typefaceFromResource ("QuinquefiveALoRM_ttf")),
-      backgroundImage (imageFromResource ("vscope_skin_png")),
-      logoImage (imageFromResource ("Dorvak_Logo_C100_png")),
-      resetImage (imageFromResource ("refresh348128_png")),
-      loadImage (imageFromResource ("floppy_up_png")),
-      saveImage (imageFromResource ("floppy_down_png")),
+      bahnschriftTypeface (typefaceFrom (BinaryData::BAHNSCHRIFT_TTF, BinaryData::BAHNSCHRIFT_TTFSize)),
+      quinquefiveTypeface (typefaceFrom (BinaryData::QuinquefiveALoRM_ttf, BinaryData::QuinquefiveALoRM_ttfSize)),
+      backgroundImage (imageFrom (BinaryData::vscope_skin_png, BinaryData::vscope_skin_pngSize)),
+      logoImage (imageFrom (BinaryData::Dorvak_Logo_C100_png, BinaryData::Dorvak_Logo_C100_pngSize)),
+      resetImage (imageFrom (BinaryData::refresh348128_png, BinaryData::refresh348128_pngSize)),
+      loadImage (imageFrom (BinaryData::floppy_up_png, BinaryData::floppy_up_pngSize)),
+      saveImage (imageFrom (BinaryData::floppy_down_png, BinaryData::floppy_down_pngSize)),
       processorRef (p)
 {
     startTimer (33);

@@ -1,8 +1,11 @@
 #pragma once
 
-#include "EditorLooks.h"
 #include "PluginProcessor.h"
 #include "ScopeFeed.h"
+#include "dorvakLNFV2.h"
+#include "dorvakLNFV3.h"
+#include "dorvakLNFV4.h"
+#include "dorvakLNFV5.h"
 #include "dorvakSlider.h"
 #include "meters.h"
 #include "vscope.h"
