@@ -1,0 +1,23 @@
+#pragma once
+
+#include <juce_data_structures/juce_data_structures.h>
+
+#include <functional>
+#include <optional>
+
+// Turns a parameter tree read from outside (host state, preset file) into the tree to install.
+namespace ParameterTreeMerge
+{
+// The number a stored "value" holds, when it holds a finite one: numbers and booleans as they
+// are, text only when all of it (spaces aside) spells a number. Anything else yields nothing.
+std::optional<double> finiteNumber (const juce::var& value);
+
+// Brings a finite value into the parameter's range, as the parameter would hold it.
+using Limiter = std::function<double (const juce::String& id, double value)>;
+
+// A copy of current (the full tree of the parameter state) in which every parameter that
+// incoming names in a "PARAM" child with a finite "value" takes that value, limited to its
+// range. Whatever incoming lacks, or holds no finite number for, keeps its current value; its
+// unknown IDs, other children and root type are dropped. The result always has current's type.
+juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& current, const Limiter& limit);
+} // namespace ParameterTreeMerge

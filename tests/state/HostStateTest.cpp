@@ -1,0 +1,208 @@
+#include "ParameterLayout.h"
+#include "StateFixtures.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <random>
+
+using fixtures::paramTree;
+
+namespace
+{
+const auto notANumber = std::numeric_limits<double>::quiet_NaN();
+const auto inf = std::numeric_limits<double>::infinity();
+
+// A processor whose parameters all sit away from their defaults, with that snapshot.
+struct Prepared
+{
+    Prepared() { fixtures::setAwayFromDefaults (processor); before = fixtures::valuesOf (processor); }
+
+    std::map<juce::String, float> changesAfter (const juce::MemoryBlock& block)
+    {
+        processor.setStateInformation (block.getData(), (int) block.getSize());
+        return fixtures::changes (before, fixtures::valuesOf (processor));
+    }
+
+    Dorvaktemp24AudioProcessor processor;
+    std::vector<float> before;
+};
+
+// Same parameters changed, to the same values up to the parameters' own rounding.
+void expectChanges (const std::map<juce::String, float>& actual, const std::map<juce::String, float>& expected, const char* name)
+{
+    ASSERT_EQ (actual.size(), expected.size()) << name;
+    for (const auto& [id, value] : expected)
+    {
+        ASSERT_EQ (actual.count (id), 1u) << name << ": " << id;
+        EXPECT_NEAR (actual.at (id), value, 1.0e-4f * std::max (1.0f, std::abs (value))) << name << ": " << id;
+    }
+}
+
+juce::MemoryBlock bytes (std::initializer_list<int> values)
+{
+    juce::MemoryBlock block;
+    for (auto v : values)
+        block.append (&v, 1);
+    return block;
+}
+} // namespace
+
+TEST (HostState, IsAppendedBehindWhatTheBlockAlreadyHolds)
+{
+    Dorvaktemp24AudioProcessor p;
+    fixtures::setAwayFromDefaults (p);
+
+    const char prefix[] = "0123456789";
+    juce::MemoryBlock block (prefix, 10);
+    p.getStateInformation (block);
+
+    ASSERT_GT (block.getSize(), 10u);
+    EXPECT_EQ (juce::String::fromUTF8 (static_cast<const char*> (block.getData()), 10), "0123456789");
+
+    const auto tree = juce::ValueTree::readFromData (block.begin() + 10, block.getSize() - 10);
+    EXPECT_TRUE (tree.hasType ("Param"));
+    EXPECT_EQ (tree.getNumChildren(), numParameters);
+
+    const auto values = fixtures::valuesOf (p);
+    for (size_t i = 0; i < values.size(); ++i)
+    {
+        const auto child = tree.getChildWithProperty ("id", parameterTable()[i].id);
+        ASSERT_TRUE (child.hasType ("PARAM")) << parameterTable()[i].id;
+        EXPECT_FLOAT_EQ ((float) child["value"], values[i]) << parameterTable()[i].id;
+    }
+}
+
+// The framework copies parameter changes into its tree on a timer; a host that sets a value and
+// saves straight away must still get that value.
+TEST (HostState, CarriesAChangeMadeJustBeforeSaving)
+{
+    Dorvaktemp24AudioProcessor p;
+    auto* width = p.valueTreeState.getParameter ("width");
+    width->setValueNotifyingHost (width->convertTo0to1 (1.5f));
+
+    juce::MemoryBlock block;
+    p.getStateInformation (block);
+
+    Dorvaktemp24AudioProcessor restored;
+    restored.setStateInformation (block.getData(), (int) block.getSize());
+    EXPECT_FLOAT_EQ (restored.valueTreeState.getRawParameterValue ("width")->load(), 1.5f);
+}
+
+TEST (HostState, TreesInstallOnlyFiniteValuesForKnownParametersWithinTheirRanges)
+{
+    struct Case
+    {
+        const char* name;
+        juce::ValueTree tree;
+        std::map<juce::String, float> expected; // every other parameter keeps its value
+    };
+
+    juce::MemoryBlock binary ("abc", 3);
+    juce::Array<juce::var> array { 1.0, 2.0 };
+    auto otherChildType = paramTree ({ { "width", 0.5 } });
+    otherChildType.getChild (0).setProperty ("value", 0.25, nullptr);
+    juce::ValueTree notParam ("FOO");
+    notParam.setProperty ("id", "width", nullptr).setProperty ("value", 0.75, nullptr);
+    otherChildType.appendChild (notParam, nullptr);
+
+    const Case cases[] = {
+        { "another root type", paramTree ({ { "width", 0.5 } }, "SomethingElse"), { { "width", 0.5f } } },
+        { "unknown IDs", paramTree ({ { "gain", 0.5 }, { "WIDTH", 0.5 }, { "", 0.5 } }), {} },
+        { "one ID of 42", paramTree ({ { "delaysam", 12.5 } }), { { "delaysam", 12.5f } } },
+        { "no children", juce::ValueTree ("Param"), {} },
+        { "above range", paramTree ({ { "width", 7.0 }, { "scheme", 99 }, { "leftphase", 1.0e300 } }),
+          { { "width", 2.0f }, { "scheme", 8.0f }, { "leftphase", 20000.0f } } },
+        { "below range", paramTree ({ { "pan", -3.0 }, { "delaysamr", -1.0e300 }, { "lfq", 0.0 } }),
+          { { "pan", -1.0f }, { "delaysamr", 0.0f }, { "lfq", 0.3f } } },
+        { "not finite", paramTree ({ { "width", notANumber }, { "input", inf }, { "output", -inf } }), {} },
+        { "not a number",
+          paramTree ({ { "width", "abc" }, { "input", "12abc" }, { "output", "" }, { "pan", "nan" }, { "sat", "inf" },
+                       { "midvol", juce::var (array) }, { "sidevol", juce::var (binary) }, { "satm", juce::var() } }),
+          {} },
+        { "numbers as text", paramTree ({ { "width", "0.25" }, { "pan", " -0.5 " }, { "delaysam", "+1.5e1" } }),
+          { { "width", 0.25f }, { "pan", -0.5f }, { "delaysam", 15.0f } } },
+        { "integers and booleans", paramTree ({ { "filtersel", 3 }, { "midside", true }, { "buff", (juce::int64) 10 } }),
+          { { "filtersel", 3.0f }, { "midside", 1.0f }, { "buff", 10.0f } } },
+        { "the last of the same ID wins", paramTree ({ { "width", 0.5 }, { "width", 1.5 } }), { { "width", 1.5f } } },
+        { "only PARAM children count", otherChildType, { { "width", 0.25f } } },
+    };
+
+    for (const auto& c : cases)
+    {
+        Prepared p;
+        auto expected = c.expected;
+        // A value equal to the one already there is no change.
+        for (auto it = expected.begin(); it != expected.end();)
+            it = juce::exactlyEqual (p.processor.valueTreeState.getRawParameterValue (it->first)->load(), it->second)
+                     ? expected.erase (it) : std::next (it);
+
+        expectChanges (p.changesAfter (fixtures::blockOf (c.tree)), expected, c.name);
+
+        // Whatever the tree lacked is still saved with its value.
+        juce::MemoryBlock saved;
+        p.processor.getStateInformation (saved);
+        Dorvaktemp24AudioProcessor reloaded;
+        reloaded.setStateInformation (saved.getData(), (int) saved.getSize());
+        EXPECT_EQ (fixtures::valuesOf (reloaded), fixtures::valuesOf (p.processor)) << c.name;
+    }
+}
+
+TEST (HostState, BlocksThatHoldNoWholeTreeChangeNothing)
+{
+    struct Case { const char* name; juce::MemoryBlock block; };
+    std::vector<Case> cases {
+        { "empty", {} },
+        { "a zero first byte", bytes ({ 0, 1, 2, 3 }) },
+        { "a type name without its end", bytes ({ 'P', 'a', 'r', 'a', 'm' }) },
+        // Type "A", no properties, then a child count of 2^31 - 1 with no children behind it.
+        { "a child count far beyond the data", bytes ({ 'A', 0, 0, 4, 0xff, 0xff, 0xff, 0x7f }) },
+        { "a negative child count", bytes ({ 'A', 0, 0, 0x81, 1 }) },
+        { "the most negative count", bytes ({ 'A', 0, 0, 0x84, 0, 0, 0, 0x80 }) },
+        { "a five-byte count", bytes ({ 'A', 0, 0, 5, 1, 0, 0, 0, 0 }) },
+        // One property "v" holding binary data said to be 2^31 - 2 bytes long.
+        { "a value size far beyond the data", bytes ({ 'A', 0, 1, 1, 'v', 0, 4, 0xff, 0xff, 0xff, 0x7f, 8, 1, 2, 0 }) },
+        { "a double with a wrong size", bytes ({ 'A', 0, 1, 1, 'v', 0, 1, 5, 4, 0, 0, 0, 0, 0 }) },
+        { "XML text from another plug-in", juce::MemoryBlock ("<?xml version=\"1.0\"?><PARAMETERS/>", 35) },
+        { "a JUCE binary XML header", juce::MemoryBlock ("VC2!\x10\0\0\0", 8) },
+    };
+
+    // Deeper nesting than any tree of ours, each level one child of the last.
+    juce::MemoryBlock deep;
+    for (int level = 0; level < 100000; ++level)
+        deep.append ("A\0\0\1\1", 5);
+    cases.push_back ({ "100000 levels deep", deep });
+
+    // Every truncation of a real state block.
+    Dorvaktemp24AudioProcessor source;
+    fixtures::setAwayFromDefaults (source);
+    juce::MemoryBlock whole;
+    source.getStateInformation (whole);
+    for (size_t length = 1; length < whole.getSize(); ++length)
+        cases.push_back ({ "a truncated block", juce::MemoryBlock (whole.getData(), length) });
+
+    // Random data, including blocks that start like a real one.
+    std::mt19937 random (4711);
+    for (int i = 0; i < 300; ++i)
+    {
+        juce::MemoryBlock block (i % 2 == 0 ? whole.getData() : nullptr, i % 2 == 0 ? 8 : 0);
+        const auto length = 1 + random() % 600;
+        for (size_t b = 0; b < length; ++b)
+        {
+            const auto value = (char) (random() & 0xff);
+            block.append (&value, 1);
+        }
+        cases.push_back ({ "random data", block });
+    }
+
+    Prepared p;
+    for (const auto& c : cases)
+    {
+        p.processor.setStateInformation (c.block.getData(), (int) c.block.getSize());
+        ASSERT_EQ (fixtures::valuesOf (p.processor), p.before) << c.name << ", " << c.block.getSize() << " bytes";
+    }
+
+    p.processor.setStateInformation (nullptr, 0);
+    p.processor.setStateInformation (whole.getData(), -1);
+    EXPECT_EQ (fixtures::valuesOf (p.processor), p.before);
+}
