@@ -1,4 +1,5 @@
 #include "PluginProcessor.h"
+#include "PluginEditor.h"
 
 #include "ParameterLayout.h"
 
@@ -119,7 +120,7 @@ bool Dorvaktemp24AudioProcessor::isMidiEffect() const { return false; }
 
 juce::AudioProcessorEditor* Dorvaktemp24AudioProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new Dorvaktemp24AudioProcessorEditor (*this);
 }
 
 bool Dorvaktemp24AudioProcessor::hasEditor() const { return true; }
