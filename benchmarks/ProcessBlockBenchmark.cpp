@@ -50,7 +50,7 @@ void processBlock (benchmark::State& state, Setting setting)
         processor.scopeFeed.attach (sink);
     }
 
-    // The links write twelve parameters back through the host every block; this setting shows
+    // The links write fourteen parameters back through the host every block; this setting shows
     // what that costs.
     if (setting == Setting::everythingOnUnlinked)
     {
