@@ -129,7 +129,8 @@ TEST (Meters, FixedColourWhenTheGradientIsOff)
     expectColumn (paintAt (meter, 0.0f), 12, juce::Colours::blue);
 }
 
-// For a person: the four stops and the veil, each meter painted twice so its colour has settled.
+// The four stops and the veil in one row for a person to look at, each meter painted twice so
+// its colour has settled; the bars must rise with the level and stay empty at and below -60 dB.
 TEST (Meters, RenderARowOfLevels)
 {
     const float levels[] = { -100.0f, -60.0f, -45.0f, -27.0f, -17.1f, -10.0f, -3.0f, 0.0f, 6.0f };
@@ -140,13 +141,32 @@ TEST (Meters, RenderARowOfLevels)
     juce::Graphics g (row);
     g.fillAll (juce::Colours::black);
 
+    // The bar is opaque, the veil above it is not.
+    const auto barTopRow = [] (const juce::Image& image)
+    {
+        int y = 0;
+        while (y < meterHeight && image.getPixelAt (meterWidth / 2, y).getAlpha() < 0xff)
+            ++y;
+        return y;
+    };
+
+    int previousTop = meterHeight + 1;
     for (size_t i = 0; i < std::size (levels); ++i)
     {
         meters meter;
         paintAt (meter, levels[i]);
-        g.drawImageAt (paintAt (meter, levels[i]), (int) i * (meterWidth + gap), 0);
+        const auto image = paintAt (meter, levels[i]);
+        const auto top = barTopRow (image);
+
+        if (levels[i] <= -60.0f)
+            EXPECT_EQ (top, meterHeight) << levels[i] << " dB";
+        else
+            EXPECT_LT (top, previousTop) << levels[i] << " dB";
+
+        previousTop = top;
+        g.drawImageAt (image, (int) i * (meterWidth + gap), 0);
     }
 
+    EXPECT_EQ (previousTop, 0) << "+6 dB fills the meter";
     saveRender (row, "widgets/meters-row.png");
-    SUCCEED();
 }
