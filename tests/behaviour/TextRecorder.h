@@ -22,6 +22,9 @@ public:
     // True when the recorded glyphs are exactly text laid out in the font it was drawn with.
     bool drewText (const juce::String& text) const;
 
+    // The run whose glyphs include text laid out in the run's own font, or nullptr.
+    const Run* runContaining (const juce::String& text) const;
+
     bool isVectorDevice() const override { return false; }
     void setOrigin (juce::Point<int> o) override { origin += o.toFloat(); }
     void addTransform (const juce::AffineTransform&) override {}

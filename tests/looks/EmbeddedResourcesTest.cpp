@@ -7,12 +7,14 @@
 
 namespace
 {
-TEST (EmbeddedResources, FontsMakeTypefacesOfTheirFaces)
+// Preset names are typed by users, so every face carries the whole printable ASCII set: nothing
+// falls back to a face of the system.
+TEST (EmbeddedResources, FontsMakeTypefacesOfTheirFacesWithEveryPrintableAsciiCharacter)
 {
     struct Case { const char* data; int size; const char* family; };
     const Case cases[] = {
-        { BinaryData::BAHNSCHRIFT_TTF,      BinaryData::BAHNSCHRIFT_TTFSize,      "OSP-DIN" },
-        { BinaryData::DSDIGIB_TTF,          BinaryData::DSDIGIB_TTFSize,          "DSEG7 Classic" },
+        { BinaryData::BAHNSCHRIFT_TTF,      BinaryData::BAHNSCHRIFT_TTFSize,      "Quelvane DIN" },
+        { BinaryData::DSDIGIB_TTF,          BinaryData::DSDIGIB_TTFSize,          "Quelvane Segment" },
         { BinaryData::PixelOperator_ttf,    BinaryData::PixelOperator_ttfSize,    "ProggyTinyTT" },
         { BinaryData::QuinquefiveALoRM_ttf, BinaryData::QuinquefiveALoRM_ttfSize, "Atari" },
     };
@@ -22,6 +24,12 @@ TEST (EmbeddedResources, FontsMakeTypefacesOfTheirFaces)
         const auto typeface = juce::Typeface::createSystemTypefaceFor (c.data, (size_t) c.size);
         ASSERT_NE (typeface, nullptr) << c.family;
         EXPECT_EQ (typeface->getName(), c.family);
+
+        for (juce::juce_wchar character = 0x20; character < 0x7F; ++character)
+        {
+            const auto glyph = typeface->getNominalGlyphForCodepoint (character);
+            EXPECT_TRUE (glyph.has_value() && *glyph != 0) << c.family << " lacks '" << (char) character << "'";
+        }
     }
 }
 
