@@ -236,3 +236,19 @@ TEST_F (EditorTest, RendersAtThreeSizes)
         EXPECT_TRUE (drawsSomething (image, ed.width.getBounds())) << "the Width knob at " << size.toString();
     }
 }
+
+TEST_F (EditorTest, RendersTheEffectsPageAtTwoSizes)
+{
+    auto* page = harness.processor.valueTreeState.getParameter ("fxvs");
+    page->setValueNotifyingHost (1.0f);
+
+    for (const int size : { 400, 700 })
+    {
+        auto& ed = open();
+        const auto image = renderComponent (ed, size, size);
+        saveRender (image, "editor/effects-page-" + juce::String (size) + "x" + juce::String (size) + ".png");
+
+        EXPECT_TRUE (drawsSomething (image, ed.filtersel.getBounds())) << "the Filter selector at " << size;
+        EXPECT_TRUE (drawsSomething (image, ed.input.getBounds())) << "the Input knob at " << size;
+    }
+}

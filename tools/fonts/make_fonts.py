@@ -7,8 +7,8 @@ The file name says which face to write:
 
 - DSDIGIB.TTF, "Quelvane Segment" Bold: DSEG14 Classic Bold (fonts-dseg) narrowed to about half an
   em per character, so that knob titles fit their knobs, with line metrics that leave room above and
-  below the segments, and with the six printable ASCII characters it lacks ("#", ";", "[", "]",
-  "{", "}") lit from its own fourteen segments.
+  below the segments, with the six printable ASCII characters it lacks ("#", ";", "[", "]", "{",
+  "}") lit from its own fourteen segments, and with a plainer "%".
 - BAHNSCHRIFT.TTF, "Quelvane DIN" Regular: OSP-DIN (fonts-opendin) with the five printable ASCII
   characters it lacks ("#", "$", "&", "*", "_") taken from B612 Regular (fonts-b612), scaled to
   OSP-DIN's cap height and condensed to its proportions.
@@ -111,8 +111,10 @@ SEGMENT_BOXES = {
     "d": (144, 0, 672, 124),
 }
 
-# What the source lacks, lit as segment displays commonly show it.
+# What the source lacks, lit as segment displays commonly show it, and a percent sign that reads as
+# one at a knob's size (the source lights eight segments for it, which blur into an X).
 EXTRA_SEGMENT_GLYPHS = {
+    "%": ("percent", ["f", "g1", "j", "l", "g2", "c"]),
     "#": ("numbersign", ["b", "c", "d", "g1", "g2", "i", "m"]),
     "[": ("bracketleft", ["a", "f", "e", "d"]),
     "]": ("bracketright", ["a", "b", "c", "d"]),
@@ -179,7 +181,7 @@ def make_segment_face(path):
     glyf, hmtx, cmap = font["glyf"], font["hmtx"], font.getBestCmap()
     segments = source_segments(font)
 
-    # Setting a glyph of the glyf table appends its name to the font's glyph order.
+    # Setting a new glyph of the glyf table appends its name to the font's glyph order.
     for char, (name, lit) in EXTRA_SEGMENT_GLYPHS.items():
         glyf[name] = glyph_from_contours([segments[s] for s in lit])
         hmtx[name] = (SEGMENT_CELL, SEGMENT_LEFT)
