@@ -1,4 +1,5 @@
 #include "EditorFixture.h"
+#include "HeldPointer.h"
 
 #include <gtest/gtest.h>
 
@@ -47,11 +48,6 @@ void answerNextDialog (Answer& answer, juce::String fileName, int triesLeft = 10
         }
         dialog->exitModalState (fileName.isNotEmpty() ? 1 : 0);
     });
-}
-
-bool haveDisplay()
-{
-    return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
 }
 
 // Keeps zenity and kdialog out of reach, so that the framework's own browser is the dialog.
