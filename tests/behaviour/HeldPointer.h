@@ -5,7 +5,6 @@
 #include <functional>
 
 // Tests that need windows or the pointer run only where a display is.
-
 inline bool haveDisplay()
 {
     return juce::Desktop::getInstance().getDisplays().getPrimaryDisplay() != nullptr;
