@@ -154,7 +154,9 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
     }
 }
 
-TEST (PresetFile, AnyRootIsReadAndOnlyFiniteValuesAreTaken)
+// A preset stands for the whole state, as host state does: what it leaves out, or holds no
+// usable number for, takes its default.
+TEST (PresetFile, AnyRootIsReadOnlyFiniteValuesAreTakenAndTheRestDefaults)
 {
     ScratchFolder scratch;
     const auto file = scratch.folder.getChildFile ("Other.dorvakQV");
@@ -165,11 +167,9 @@ TEST (PresetFile, AnyRootIsReadAndOnlyFiniteValuesAreTaken)
 
     Dorvaktemp24AudioProcessor p;
     fixtures::setAwayFromDefaults (p);
-    const auto before = fixtures::valuesOf (p);
     p.loadPresetFile (file);
 
-    const std::map<juce::String, float> expected { { "width", 0.5f }, { "sidevol", 2.0f } };
-    EXPECT_EQ (fixtures::changes (before, fixtures::valuesOf (p)), expected);
+    fixtures::expectValues (fixtures::valuesOf (p), fixtures::defaultsWith ({ { "width", 0.5f }, { "sidevol", 2.0f } }), "loaded");
     EXPECT_EQ (p.getCurrentPresetName(), "Other");
 
     // Saved again, it is our own format with all 42 values.
