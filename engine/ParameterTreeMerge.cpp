@@ -45,7 +45,7 @@ std::optional<double> finiteNumber (const juce::var& value)
     return number;
 }
 
-juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& current, const Limiter& limit)
+juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& base, const Limiter& limit)
 {
     // Later entries for the same ID win, as they would if the tree were installed as it is.
     std::map<juce::String, double> accepted;
@@ -60,15 +60,19 @@ juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& c
                 accepted[id.toString()] = *number;
     }
 
-    auto result = current.createCopy();
+    auto result = base.createCopy();
+    bool anyTaken = false;
 
     for (auto child : result)
     {
         const auto id = child.getProperty (idProperty).toString();
         if (const auto found = accepted.find (id); found != accepted.end())
+        {
             child.setProperty (valueProperty, limit (id, found->second), nullptr);
+            anyTaken = true;
+        }
     }
 
-    return result;
+    return anyTaken ? result : juce::ValueTree();
 }
 } // namespace ParameterTreeMerge

@@ -15,9 +15,11 @@ std::optional<double> finiteNumber (const juce::var& value);
 // Brings a finite value into the parameter's range, as the parameter would hold it.
 using Limiter = std::function<double (const juce::String& id, double value)>;
 
-// A copy of current (the full tree of the parameter state) in which every parameter that
-// incoming names in a "PARAM" child with a finite "value" takes that value, limited to its
-// range. Whatever incoming lacks, or holds no finite number for, keeps its current value; its
-// unknown IDs, other children and root type are dropped. The result always has current's type.
-juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& current, const Limiter& limit);
+// A copy of base (a full tree of the parameter state) in which every parameter that incoming
+// names in a "PARAM" child with a finite "value" takes that value, limited to its range.
+// Whatever incoming lacks, or holds no finite number for, keeps base's value; its unknown IDs,
+// other children and root type are dropped. The result always has base's type; it is an
+// invalid tree when incoming sets no parameter of base at all, since such a tree (another
+// plug-in's, or bytes that merely happen to read as a tree) is no state of ours.
+juce::ValueTree merge (const juce::ValueTree& incoming, const juce::ValueTree& base, const Limiter& limit);
 } // namespace ParameterTreeMerge

@@ -1,65 +1,9 @@
 #include "PresetFile.h"
 
 #include "PresetSyntax.h"
+#include "PresetText.h"
 
-#include <cstring>
 #include <filesystem>
-#include <optional>
-
-namespace
-{
-// Well-formed UTF-8 (RFC 3629): no stray continuation bytes, no truncated or overlong
-// sequences, no surrogates, nothing above U+10FFFF.
-bool isWellFormedUtf8 (const juce::uint8* bytes, size_t size)
-{
-    for (size_t i = 0; i < size;)
-    {
-        const auto lead = bytes[i];
-        if (lead < 0x80)
-        {
-            ++i;
-            continue;
-        }
-
-        const auto extra = lead >= 0xc2 && lead <= 0xdf ? 1 : lead >= 0xe0 && lead <= 0xef ? 2 : lead >= 0xf0 && lead <= 0xf4 ? 3 : 0;
-        if (extra == 0 || size - i <= (size_t) extra)
-            return false;
-
-        // The second byte's range is narrower after these leads.
-        const auto second = bytes[i + 1];
-        const auto low = lead == 0xe0 ? 0xa0 : lead == 0xf0 ? 0x90 : 0x80;
-        const auto high = lead == 0xed ? 0x9f : lead == 0xf4 ? 0x8f : 0xbf;
-        if (second < low || second > high)
-            return false;
-
-        for (int k = 2; k <= extra; ++k)
-            if ((bytes[i + (size_t) k] & 0xc0) != 0x80)
-                return false;
-
-        i += (size_t) extra + 1;
-    }
-    return true;
-}
-
-// The document as text, when it is UTF-8 (a byte-order mark allowed) without NUL bytes. JUCE's
-// text decoding trusts its input: malformed UTF-8 makes its XML reader read past the end.
-std::optional<juce::String> utf8Text (const juce::MemoryBlock& bytes)
-{
-    auto* data = static_cast<const char*> (bytes.getData());
-    auto size = bytes.getSize();
-
-    if (size >= 3 && juce::CharPointer_UTF8::isByteOrderMark (data))
-    {
-        data += 3;
-        size -= 3;
-    }
-
-    if (size == 0 || std::memchr (data, 0, size) != nullptr || ! isWellFormedUtf8 (reinterpret_cast<const juce::uint8*> (data), size))
-        return std::nullopt;
-
-    return juce::String::fromUTF8 (data, (int) size);
-}
-} // namespace
 
 namespace PresetFile
 {
@@ -68,11 +12,11 @@ juce::ValueTree parse (const juce::MemoryBlock& bytes)
     if (bytes.getSize() > (size_t) maxBytes)
         return {};
 
-    const auto text = utf8Text (bytes);
-    if (! text.has_value() || ! PresetSyntax::isPlainDocument (text->toStdString()))
+    const auto text = PresetText::decode (static_cast<const std::uint8_t*> (bytes.getData()), bytes.getSize());
+    if (! text.has_value() || ! PresetSyntax::isPlainDocument (*text))
         return {};
 
-    juce::XmlDocument document (*text);
+    juce::XmlDocument document (juce::String::fromUTF8 (text->data(), (int) text->size()));
     const auto xml = document.getDocumentElement();
     if (xml == nullptr)
         return {};

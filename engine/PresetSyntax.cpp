@@ -7,17 +7,18 @@ class Checker
 public:
     explicit Checker (std::string_view t) : text (t) {}
 
+    // What JUCE's reader takes before the root element: white space, comments and processing
+    // instructions (the XML declaration among them, wherever it stands), with at most one
+    // document type declaration among them.
     bool document()
     {
-        if (text.substr (0, 5) == "<?xml")
-        {
-            const auto end = text.find ("?>");
-            if (end == std::string_view::npos || text.substr (0, end).find ('<', 1) != std::string_view::npos)
-                return false;
-            position = end + 2;
-        }
+        if (! miscellany())
+            return false;
 
-        if (! miscellany() || ! element (1))
+        if (startsWith ("<!DOCTYPE") && ! (documentType() && miscellany()))
+            return false;
+
+        if (! element (1))
             return false;
 
         return miscellany() && position == text.size();
@@ -33,22 +34,77 @@ private:
 
     void spaces() { while (isSpace (peek())) ++position; }
 
-    bool skipPast (std::string_view end)
+    // Skips an opening and whatever follows it up to and including the closing. The search
+    // starts behind the opening, as JUCE's does: "<!-->" opens a comment, it does not close one.
+    bool skipSection (std::string_view opening, std::string_view closing)
     {
-        const auto found = text.find (end, position);
+        const auto found = text.find (closing, position + opening.size());
         if (found == std::string_view::npos)
             return false;
-        position = found + end.size();
+        position = found + closing.size();
         return true;
     }
 
-    // White space and comments between elements.
+    // White space, comments and processing instructions outside the root element.
     bool miscellany()
     {
-        for (spaces(); startsWith ("<!--"); spaces())
-            if (! skipPast ("-->"))
+        for (spaces();; spaces())
+        {
+            if (startsWith ("<!--"))
+            {
+                if (! skipSection ("<!--", "-->"))
+                    return false;
+            }
+            else if (startsWith ("<?"))
+            {
+                if (! skipSection ("<?", "?>"))
+                    return false;
+            }
+            else
+            {
+                return true;
+            }
+        }
+    }
+
+    // "<!DOCTYPE", the root's name, and at most an external identifier (names and quoted
+    // strings). No internal subset: that is where entities are declared, and JUCE expands them
+    // without bound. JUCE finds the end by counting angle brackets, so none may stand inside.
+    bool documentType()
+    {
+        position += 9; // "<!DOCTYPE"
+        if (! isSpace (peek()))
+            return false;
+        spaces();
+        if (name().empty())
+            return false;
+
+        for (;;)
+        {
+            const auto hadSpace = isSpace (peek());
+            spaces();
+
+            const auto c = peek();
+            if (c == '>')
+            {
+                ++position;
+                return true;
+            }
+            if (! hadSpace)
                 return false;
-        return true;
+
+            if (c == '"' || c == '\'')
+            {
+                for (++position; peek() != c; ++position)
+                    if (peek() == '\0' || peek() == '<' || peek() == '>')
+                        return false;
+                ++position;
+            }
+            else if (name().empty())
+            {
+                return false;
+            }
+        }
     }
 
     std::string_view name()
@@ -170,7 +226,12 @@ private:
 
             if (startsWith ("<!--"))
             {
-                if (! skipPast ("-->"))
+                if (! skipSection ("<!--", "-->"))
+                    return false;
+            }
+            else if (startsWith ("<![CDATA["))
+            {
+                if (! skipSection ("<![CDATA[", "]]>"))
                     return false;
             }
             else if (c == '<')

@@ -6,15 +6,28 @@
 
 namespace
 {
-// Installs the values that a tree from outside holds for our parameters, in one replacement
-// under the parameter state's lock. Entries that hold no finite number never reach a parameter
-// (a NaN gain or frequency would silence or corrupt the audio); out-of-range values are limited
-// by the parameter's own range; parameters the tree does not name keep their values, and the
-// installed tree still holds every one of them, so the next save loses nothing.
-void installParameterTree (juce::AudioProcessorValueTreeState& state, const juce::ValueTree& incoming)
+// The parameter state's tree with every parameter at its default: what a tree from outside is
+// laid over, so that a parameter it does not set comes back to its default, as it would if the
+// tree replaced the state as it is.
+juce::ValueTree defaultsTree (juce::AudioProcessorValueTreeState& state)
+{
+    auto tree = state.copyState();
+    for (auto child : tree)
+        if (auto* parameter = state.getParameter (child.getProperty ("id").toString()))
+            child.setProperty ("value", parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+    return tree;
+}
+
+// Installs a tree from outside in one replacement under the parameter state's lock. Entries that
+// hold no finite number never reach a parameter (a NaN gain or frequency would silence or
+// corrupt the audio) and count as absent; out-of-range values are limited by the parameter's own
+// range; every parameter the tree leaves out takes its default. The installed tree holds every
+// parameter, so the next save loses nothing. A tree that sets none of our parameters changes
+// nothing rather than resetting the sound. Returns whether the tree was installed.
+bool installParameterTree (juce::AudioProcessorValueTreeState& state, const juce::ValueTree& incoming)
 {
     if (! incoming.isValid())
-        return;
+        return false;
 
     const auto limit = [&state] (const juce::String& id, double value)
     {
@@ -27,7 +40,12 @@ void installParameterTree (juce::AudioProcessorValueTreeState& state, const juce
         return (double) parameter->convertFrom0to1 (parameter->convertTo0to1 (inRange));
     };
 
-    state.replaceState (ParameterTreeMerge::merge (incoming, state.copyState(), limit));
+    const auto merged = ParameterTreeMerge::merge (incoming, defaultsTree (state), limit);
+    if (! merged.isValid())
+        return false;
+
+    state.replaceState (merged);
+    return true;
 }
 } // namespace
 
@@ -48,12 +66,8 @@ void Dorvaktemp24AudioProcessor::setStateInformation (const void* data, int size
 
 void Dorvaktemp24AudioProcessor::loadPresetFile (const juce::File& file)
 {
-    const auto tree = PresetFile::read (file);
-    if (! tree.isValid())
-        return;
-
-    installParameterTree (valueTreeState, tree);
-    currentPresetPath = file.getFullPathName();
+    if (installParameterTree (valueTreeState, PresetFile::read (file)))
+        currentPresetPath = file.getFullPathName();
 }
 
 void Dorvaktemp24AudioProcessor::savePresetFile (const juce::File& file)

@@ -33,6 +33,8 @@ void check (const juce::ValueTree& incoming)
 {
     static const auto current = currentTree();
     const auto merged = ParameterTreeMerge::merge (incoming, current, limit);
+    if (! merged.isValid())
+        return; // nothing of ours in it
 
     if (! merged.hasType ("Param") || merged.getNumChildren() != current.getNumChildren())
         __builtin_trap();

@@ -47,11 +47,20 @@ def param_block(values, root="Param"):
     return tree(root, [], [tree("PARAM", [("id", i), ("value", v)], []) for i, v in values])
 
 
-def preset(values, root="Param"):
-    lines = ['<?xml version="1.0" encoding="UTF-8"?>', "", f"<{root}>"]
+def preset(values, root="Param", prolog="", inside=""):
+    lines = [prolog + '<?xml version="1.0" encoding="UTF-8"?>', "", f"<{root}>{inside}"]
     lines += [f'  <PARAM id="{i}" value="{v}"/>' for i, v in values]
     lines += [f"</{root}>", ""]
     return "\r\n".join(lines).encode()
+
+
+def with_header(document, header):
+    return document.replace(b"?>", b"?>" + header, 1)
+
+
+def utf16(document, encoding):
+    mark = b"\xff\xfe" if encoding == "utf-16-le" else b"\xfe\xff"
+    return mark + document.decode("utf-8").encode(encoding)
 
 
 def main(folder):
@@ -67,6 +76,13 @@ def main(folder):
         "preset-full": preset(full),
         "preset-one": preset([("width", 0.5)]),
         "preset-other-root": preset([("delaysam", "12.5"), ("pan", "inf")], root="Preset"),
+        "preset-leading-space": preset([("width", 0.5)], prolog="\r\n  "),
+        "preset-doctype": with_header(preset([("width", 0.5)]), b'\r\n<!DOCTYPE Param SYSTEM "p.dtd">'),
+        "preset-stylesheet": with_header(preset([("width", 0.5)]), b'\r\n<?xml-stylesheet href="p.xsl"?><!-- x -->'),
+        "preset-cdata": preset([("width", 0.5)], inside="<![CDATA[ <a> & b ]]>"),
+        "preset-latin1": with_header(preset([("width", 0.5)]), b"<!-- r\xe9glage 90\xb0 -->"),
+        "preset-utf16le": utf16(preset(full), "utf-16-le"),
+        "preset-utf16be": utf16(preset([("width", 0.5)]), "utf-16-be"),
     }
     for name, data in seeds.items():
         (folder / name).write_bytes(data)

@@ -1,5 +1,7 @@
 #include "EditorFixture.h"
 
+#include "PostedMessages.h"
+
 #include <thread>
 
 OpenEditor::OpenEditor()
@@ -11,7 +13,7 @@ OpenEditor::~OpenEditor()
 {
     editor.reset();
     // Callbacks posted by the editor find it gone and do nothing.
-    runMessageLoop (10);
+    runMessageLoop();
 }
 
 void OpenEditor::reopen()
@@ -36,7 +38,7 @@ void OpenEditor::setFromAudioThread (const char* id, float plainValue)
     std::thread ([this, id, plainValue] { set (id, plainValue); }).join();
 }
 
-void OpenEditor::runMessageLoop (int milliseconds)
+void OpenEditor::runMessageLoop()
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    deliverPostedMessages();
 }

@@ -23,7 +23,8 @@ struct OpenEditor
     // Reopens the editor on the same processor (stored parameters restore the controls).
     void reopen();
 
-    static void runMessageLoop (int milliseconds = 50);
+    // Delivers the messages posted so far and those they post (see PostedMessages.h).
+    static void runMessageLoop();
 
     Dorvaktemp24AudioProcessor processor;
     std::unique_ptr<Dorvaktemp24AudioProcessorEditor> editor;

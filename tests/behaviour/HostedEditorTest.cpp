@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <functional>
 #include <thread>
 
 // The built bundle as a host runs it: JUCE's VST3 hosting, the editor in a real window on the
@@ -13,9 +14,14 @@
 // the parameters are looked at.
 namespace
 {
-void runMessageLoop (int milliseconds)
+// Runs the message loop until the condition holds. The display server and the audio thread keep
+// their own pace, so each step waits for what it needs rather than for a set time; the bound on
+// the number of turns only keeps a broken build from hanging the suite.
+bool runMessageLoopUntil (const std::function<bool()>& condition)
 {
-    juce::MessageManager::getInstance()->runDispatchLoopUntil (milliseconds);
+    for (int turn = 0; turn < 2000 && ! condition(); ++turn)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (10);
+    return condition();
 }
 
 juce::AudioProcessorParameter* parameterNamed (juce::AudioPluginInstance& plugin, const char* name)
@@ -96,31 +102,36 @@ TEST (HostedEditor, OpensShowsReadoutsTakesAClickAndClosesWhileAudioRuns)
     window.setVisible (true);
 
     screen.moveTo ({ 5, 5 });   // away from the window
-    runMessageLoop (1500);
     const juce::Rectangle<int> onScreen (origin.x, origin.y, 400, 400);
-    const auto opened = screen.capture (onScreen);
-    saveRender (opened, "host/editor-window.png");
 
     // The plug-in drew its own window: mostly its dark background, not the empty display.
-    int background = 0;
-    for (int y = 0; y < 400; y += 4)
-        for (int x = 0; x < 400; x += 4)
-            background += opened.getPixelAt (x, y) == juce::Colour (0xFF1F1F1F) ? 1 : 0;
-    EXPECT_GT (background, 100 * 100 / 3);
+    const auto mostlyBackground = [] (const juce::Image& image)
+    {
+        int background = 0;
+        for (int y = 0; y < 400; y += 4)
+            for (int x = 0; x < 400; x += 4)
+                background += image.getPixelAt (x, y) == juce::Colour (0xFF1F1F1F) ? 1 : 0;
+        return background > 100 * 100 / 3;
+    };
+    juce::Image opened;
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return mostlyBackground (opened = screen.capture (onScreen)); }));
+    saveRender (opened, "host/editor-window.png");
 
     // Resting on the PTS knob shows its read-out in the band above the bottom row.
     screen.moveTo (origin + juce::Point<int> (200, 367));
-    runMessageLoop (500);
-    const auto hovered = screen.capture (onScreen);
+    juce::Image hovered;
+    EXPECT_TRUE (runMessageLoopUntil ([&]
+    {
+        hovered = screen.capture (onScreen);
+        return pixelsDiffering (opened, hovered, { 0, 300, 400, 30 }) > 50;
+    })) << "no read-out appeared";
     saveRender (hovered, "host/editor-window-hover.png");
-    EXPECT_GT (pixelsDiffering (opened, hovered, { 0, 300, 400, 30 }), 50) << "no read-out appeared";
 
-    // A click on UI/VS turns Hide UI on, and the host sees the parameter move.
+    // A click on UI/VS turns Hide UI on, and the host sees the parameter move. The display
+    // delivers the pointer's move before the press, so the click lands on the button.
     screen.moveTo (origin + juce::Point<int> (372, 20));
-    runMessageLoop (200);
     screen.click();
-    for (int i = 0; i < 20 && hide->getValue() < 0.5f; ++i)
-        runMessageLoop (50);
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return hide->getValue() >= 0.5f; }));
     EXPECT_EQ (hide->getValue(), 1.0f);
     saveRender (screen.capture (onScreen), "host/editor-window-hidden.png");
 
@@ -130,6 +141,5 @@ TEST (HostedEditor, OpensShowsReadoutsTakesAClickAndClosesWhileAudioRuns)
     window.removeChildComponent (editor.get());
     editor.reset();
     window.removeFromDesktop();
-    runMessageLoop (300);
-    EXPECT_GT (audio.blocks.load(), blocksBefore) << "audio kept running";
+    EXPECT_TRUE (runMessageLoopUntil ([&] { return audio.blocks.load() > blocksBefore + 10; })) << "audio kept running";
 }

@@ -124,11 +124,9 @@ TEST (Pages, HideUiOnTheEffectsPageHidesAtOnceAndSwitchesToTheScopePageAfterTheL
     OpenEditor open;
     open.set ("fxvs", 1.0f);
     open.editor->hide.triggerClick();
-    OpenEditor::runMessageLoop();   // the user's click itself is posted
-
-    // The click that switches the page is handled one pass later: run until it has been.
-    for (int i = 0; i < 10 && open.get ("fxvs") > 0.5f; ++i)
-        OpenEditor::runMessageLoop (20);
+    // The user's click itself is posted, and the click that switches the page is posted from
+    // its handling: both have arrived once the loop has delivered two generations of messages.
+    OpenEditor::runMessageLoop();
 
     EXPECT_EQ (open.get ("hide"), 1.0f);
     EXPECT_EQ (open.get ("fxvs"), 0.0f);

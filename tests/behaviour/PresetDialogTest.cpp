@@ -16,10 +16,12 @@ struct Answer
     bool shown = false;
 };
 
-// Polls for the modal dialog, then types fileName (empty: cancel) and closes it.
-void answerNextDialog (Answer& answer, juce::String fileName, int triesLeft = 100)
+// Answers the dialog once it is modal: typing fileName (empty: cancel) and closing it. The check
+// is a posted message, so it runs inside the dialog's own modal loop; were no dialog modal yet,
+// it posts itself again, at most triesLeft times. No clock decides anything.
+void answerNextDialog (Answer& answer, juce::String fileName, int triesLeft = 3)
 {
-    juce::Timer::callAfterDelay (20, [&answer, fileName, triesLeft]
+    juce::MessageManager::callAsync ([&answer, fileName, triesLeft]
     {
         auto* dialog = dynamic_cast<juce::FileChooserDialogBox*> (juce::Component::getCurrentlyModalComponent());
         if (dialog == nullptr)
@@ -124,9 +126,9 @@ TEST (PresetDialogs, SaveWithoutAFolderItCanCreateShowsNoDialog)
     clean.documents.getChildFile ("VST3 Presets").replaceWithText ("in the way");
 
     Answer answer;
-    answerNextDialog (answer, {}, 5);
+    answerNextDialog (answer, {});
     open.editor->showSavePresetDialog();
-    OpenEditor::runMessageLoop (150);
+    OpenEditor::runMessageLoop();
 
     EXPECT_FALSE (answer.shown);
     EXPECT_EQ (open.editor->currentPresetName, "1NIT");

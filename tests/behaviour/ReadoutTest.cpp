@@ -108,7 +108,7 @@ TEST (Readouts, HoveredControlsShowTheirTexts)
         OpenEditor open;
         for (const auto& [id, value] : c.parameters)
             open.set (id, value);
-        OpenEditor::runMessageLoop (10);
+        OpenEditor::runMessageLoop();
 
         HeldPointer pointer (*open.editor);
         const juce::String expected = c.expected != nullptr ? juce::String (c.expected) : readoutText::version();
@@ -151,7 +151,7 @@ TEST (Readouts, UnderHideUiWidthShowsNothingAndNoArtworkIsDrawn)
 
     OpenEditor open;
     open.set ("hide", 1.0f);
-    OpenEditor::runMessageLoop (10);
+    OpenEditor::runMessageLoop();
     open.editor->width.setVisible (true);   // hidden controls are never under the pointer; force it
 
     HeldPointer pointer (*open.editor);

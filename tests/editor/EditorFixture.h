@@ -1,6 +1,7 @@
 #pragma once
 
 #include "PluginEditor.h"
+#include "PostedMessages.h"
 #include "ProcessorHarness.h"
 
 #include <gtest/gtest.h>
@@ -36,13 +37,13 @@ protected:
     juce::PropertiesFile& settings() { return *harness.processor.appProperties.getUserSettings(); }
 
     // Lets posted messages (clicks, async updates) arrive.
-    static void runMessages() { juce::MessageManager::getInstance()->runDispatchLoopUntil (50); }
+    static void runMessages() { deliverPostedMessages(); }
 
     // A right-button press and release, as the knob sees it from the mouse.
     static void rightClick (dorvakSlider& knob)
     {
         const juce::ModifierKeys right { juce::ModifierKeys::rightButtonModifier };
-        const auto now = juce::Time::getCurrentTime();
+        const juce::Time now; // the knob takes no timing from a click
         const juce::Point<float> at { 5.0f, 5.0f };
         const juce::MouseEvent e (juce::Desktop::getInstance().getMainMouseSource(), at, right,
                                   juce::MouseInputSource::defaultPressure, juce::MouseInputSource::defaultOrientation,

@@ -14,6 +14,22 @@ std::vector<float> valuesOf (juce::AudioPluginInstance& plugin)
     return values;
 }
 
+// Every parameter to a value it can hold (so that the host's copy of it is the plug-in's value),
+// spread over the range and away from the default: the far end for two-state switches.
+void setAwayFromDefaults (juce::AudioPluginInstance& plugin)
+{
+    const auto& parameters = plugin.getParameters();
+    for (int i = 0; i < numParameters; ++i)
+    {
+        auto* p = parameters[i];
+        const auto legal = [p] (float v) { return p->getValueForText (p->getText (v, 100)); };
+        auto value = legal (std::fmod (0.29f + 0.37f * (float) i, 1.0f));
+        if (juce::exactlyEqual (value, p->getDefaultValue()))
+            value = legal (p->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
+        p->setValueNotifyingHost (value);
+    }
+}
+
 void processOneBlock (juce::AudioPluginInstance& plugin)
 {
     juce::AudioBuffer<float> buffer (2, 256);
@@ -33,17 +49,7 @@ TEST (HostedState, RestoresAll42ParametersIntoAFreshInstance)
 
     const auto& parameters = source->getParameters();
     ASSERT_GT (parameters.size(), numParameters);
-    for (int i = 0; i < numParameters; ++i)
-    {
-        auto* p = parameters[i];
-        // A value the parameter can hold (so that the host's copy of it is the plug-in's value),
-        // spread over the range and away from the default: the far end for two-state switches.
-        const auto legal = [p] (float v) { return p->getValueForText (p->getText (v, 100)); };
-        auto value = legal (std::fmod (0.29f + 0.37f * (float) i, 1.0f));
-        if (juce::exactlyEqual (value, p->getDefaultValue()))
-            value = legal (p->getDefaultValue() < 0.5f ? 1.0f : 0.0f);
-        p->setValueNotifyingHost (value);
-    }
+    setAwayFromDefaults (*source);
     processOneBlock (*source);
 
     const auto saved = valuesOf (*source);
@@ -69,4 +75,49 @@ TEST (HostedState, RestoresAll42ParametersIntoAFreshInstance)
 
     source->releaseResources();
     restored->releaseResources();
+}
+
+// State from elsewhere (another version, another tool) that names "width" alone, restored by the
+// host into an instance whose parameters all sit away from their defaults: the state stands for
+// the whole sound, so the other 41 come back at their defaults.
+TEST (HostedState, AStateNamingOnlyWidthReturnsEveryOtherParameterToItsDefault)
+{
+    auto plugin = hosted::instantiate();
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (48000.0, 256);
+    setAwayFromDefaults (*plugin);
+    processOneBlock (*plugin);
+
+    // The host's own state, with the plug-in's part replaced by a tree holding only "width" 1.5.
+    juce::MemoryBlock hostState;
+    plugin->getStateInformation (hostState);
+    auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
+    ASSERT_NE (xml, nullptr);
+    auto* component = xml->getChildByName ("IComponent");
+    ASSERT_NE (component, nullptr);
+
+    juce::ValueTree tree ("Param");
+    juce::ValueTree width ("PARAM");
+    width.setProperty ("id", "width", nullptr).setProperty ("value", 1.5, nullptr);
+    tree.appendChild (width, nullptr);
+    juce::MemoryOutputStream block;
+    tree.writeToStream (block);
+
+    component->deleteAllTextElements();
+    component->addTextElement (block.getMemoryBlock().toBase64Encoding());
+    juce::MemoryBlock crafted;
+    juce::AudioProcessor::copyXmlToBinary (*xml, crafted);
+
+    plugin->setStateInformation (crafted.getData(), (int) crafted.getSize());
+    processOneBlock (*plugin);
+
+    const auto& parameters = plugin->getParameters();
+    for (int i = 0; i < numParameters; ++i)
+    {
+        const auto name = parameters[i]->getName (100);
+        const auto expected = name == "Width" ? 0.75f : parameters[i]->getDefaultValue();
+        EXPECT_NEAR (parameters[i]->getValue(), expected, 1.0e-6f) << name;
+    }
+
+    plugin->releaseResources();
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <thread>
 
 namespace
@@ -90,7 +91,9 @@ TEST (ScopeFeedThreads, SinksAttachAndDetachWhileAudioRuns)
         }
     });
 
-    long long received = 0;
+    // Each sink stays attached until two more blocks have finished, so that at least the whole
+    // second one reached it, whatever the threads' timing.
+    long long fewestReceived = std::numeric_limits<long long>::max();
     float levelSum = 0.0f;
     for (int round = 0; round < 300; ++round)
     {
@@ -102,13 +105,13 @@ TEST (ScopeFeedThreads, SinksAttachAndDetachWhileAudioRuns)
         for (const auto& level : h.processor.meterLevels)
             levelSum += level.load();
         h.processor.scopeFeed.detach (*sink);
-        received += sink->count.load();
+        fewestReceived = std::min (fewestReceived, (long long) sink->count.load());
         sink.reset(); // freed while audio goes on: the feed must no longer reach it
     }
 
     running = false;
     audio.join();
 
-    EXPECT_GT (received, 300 * 64);
+    EXPECT_GE (fewestReceived, 64);
     EXPECT_TRUE (std::isfinite (levelSum));
 }

@@ -18,26 +18,9 @@ struct Prepared
 {
     Prepared() { fixtures::setAwayFromDefaults (processor); before = fixtures::valuesOf (processor); }
 
-    std::map<juce::String, float> changesAfter (const juce::MemoryBlock& block)
-    {
-        processor.setStateInformation (block.getData(), (int) block.getSize());
-        return fixtures::changes (before, fixtures::valuesOf (processor));
-    }
-
     Dorvaktemp24AudioProcessor processor;
     std::vector<float> before;
 };
-
-// Same parameters changed, to the same values up to the parameters' own rounding.
-void expectChanges (const std::map<juce::String, float>& actual, const std::map<juce::String, float>& expected, const char* name)
-{
-    ASSERT_EQ (actual.size(), expected.size()) << name;
-    for (const auto& [id, value] : expected)
-    {
-        ASSERT_EQ (actual.count (id), 1u) << name << ": " << id;
-        EXPECT_NEAR (actual.at (id), value, 1.0e-4f * std::max (1.0f, std::abs (value))) << name << ": " << id;
-    }
-}
 
 juce::MemoryBlock bytes (std::initializer_list<int> values)
 {
@@ -89,13 +72,18 @@ TEST (HostState, CarriesAChangeMadeJustBeforeSaving)
     EXPECT_FLOAT_EQ (restored.valueTreeState.getRawParameterValue ("width")->load(), 1.5f);
 }
 
-TEST (HostState, TreesInstallOnlyFiniteValuesForKnownParametersWithinTheirRanges)
+// A restored tree stands for the whole state: what it sets takes that value, everything else its
+// default, whatever the parameters held before. A tree that sets none of our parameters is no
+// state of ours and changes nothing. The processor starts with every parameter away from its
+// default, so a value merely left in place is caught.
+TEST (HostState, TreesSetOnlyFiniteValuesForKnownParametersWithinTheirRangesAndDefaultTheRest)
 {
     struct Case
     {
         const char* name;
         juce::ValueTree tree;
-        std::map<juce::String, float> expected; // every other parameter keeps its value
+        std::map<juce::String, float> expected; // every other parameter takes its default
+        bool ignored = false;                    // nothing at all changes
     };
 
     juce::MemoryBlock binary ("abc", 3);
@@ -107,42 +95,50 @@ TEST (HostState, TreesInstallOnlyFiniteValuesForKnownParametersWithinTheirRanges
     otherChildType.appendChild (notParam, nullptr);
 
     const Case cases[] = {
+        { "only width", paramTree ({ { "width", 0.5 } }), { { "width", 0.5f } } },
         { "another root type", paramTree ({ { "width", 0.5 } }, "SomethingElse"), { { "width", 0.5f } } },
-        { "unknown IDs", paramTree ({ { "gain", 0.5 }, { "WIDTH", 0.5 }, { "", 0.5 } }), {} },
+        { "unknown IDs", paramTree ({ { "gain", 0.5 }, { "WIDTH", 0.5 }, { "", 0.5 } }), {}, true },
+        { "unknown IDs beside a known one", paramTree ({ { "gain", 0.5 }, { "pan", 0.5 } }), { { "pan", 0.5f } } },
         { "one ID of 42", paramTree ({ { "delaysam", 12.5 } }), { { "delaysam", 12.5f } } },
-        { "no children", juce::ValueTree ("Param"), {} },
+        { "no children", juce::ValueTree ("Param"), {}, true },
         { "above range", paramTree ({ { "width", 7.0 }, { "scheme", 99 }, { "leftphase", 1.0e300 } }),
           { { "width", 2.0f }, { "scheme", 8.0f }, { "leftphase", 20000.0f } } },
         { "below range", paramTree ({ { "pan", -3.0 }, { "delaysamr", -1.0e300 }, { "lfq", 0.0 } }),
           { { "pan", -1.0f }, { "delaysamr", 0.0f }, { "lfq", 0.3f } } },
-        { "not finite", paramTree ({ { "width", notANumber }, { "input", inf }, { "output", -inf } }), {} },
+        { "not finite", paramTree ({ { "width", notANumber }, { "input", inf }, { "output", -inf } }), {}, true },
+        { "not finite beside a finite value", paramTree ({ { "width", notANumber }, { "input", inf }, { "sat", 0.5 } }),
+          { { "sat", 0.5f } } },
         { "not a number",
           paramTree ({ { "width", "abc" }, { "input", "12abc" }, { "output", "" }, { "pan", "nan" }, { "sat", "inf" },
                        { "midvol", juce::var (array) }, { "sidevol", juce::var (binary) }, { "satm", juce::var() } }),
-          {} },
+          {}, true },
         { "numbers as text", paramTree ({ { "width", "0.25" }, { "pan", " -0.5 " }, { "delaysam", "+1.5e1" } }),
           { { "width", 0.25f }, { "pan", -0.5f }, { "delaysam", 15.0f } } },
         { "integers and booleans", paramTree ({ { "filtersel", 3 }, { "midside", true }, { "buff", (juce::int64) 10 } }),
           { { "filtersel", 3.0f }, { "midside", 1.0f }, { "buff", 10.0f } } },
         { "the last of the same ID wins", paramTree ({ { "width", 0.5 }, { "width", 1.5 } }), { { "width", 1.5f } } },
+        { "a later unusable value for the same ID does not undo an earlier one",
+          paramTree ({ { "width", 1.5 }, { "width", "wide" } }), { { "width", 1.5f } } },
         { "only PARAM children count", otherChildType, { { "width", 0.25f } } },
     };
+
+    const auto defaults = fixtures::defaultsWith();
 
     for (const auto& c : cases)
     {
         Prepared p;
-        auto expected = c.expected;
-        // A value equal to the one already there is no change.
-        for (auto it = expected.begin(); it != expected.end();)
-            it = juce::exactlyEqual (p.processor.valueTreeState.getRawParameterValue (it->first)->load(), it->second)
-                     ? expected.erase (it) : std::next (it);
+        for (size_t i = 0; i < defaults.size(); ++i)
+            ASSERT_NE (p.before[i], defaults[i]) << parameterTable()[i].id << " must start away from its default";
 
-        expectChanges (p.changesAfter (fixtures::blockOf (c.tree)), expected, c.name);
+        const auto block = fixtures::blockOf (c.tree);
+        p.processor.setStateInformation (block.getData(), (int) block.getSize());
+        fixtures::expectValues (fixtures::valuesOf (p.processor), c.ignored ? p.before : fixtures::defaultsWith (c.expected), c.name);
 
-        // Whatever the tree lacked is still saved with its value.
+        // The installed state holds all 42 parameters: saved and restored, it is the same again.
         juce::MemoryBlock saved;
         p.processor.getStateInformation (saved);
         Dorvaktemp24AudioProcessor reloaded;
+        fixtures::setAwayFromDefaults (reloaded);
         reloaded.setStateInformation (saved.getData(), (int) saved.getSize());
         EXPECT_EQ (fixtures::valuesOf (reloaded), fixtures::valuesOf (p.processor)) << c.name;
     }

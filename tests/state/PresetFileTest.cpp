@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -17,6 +18,27 @@ namespace
 juce::String documentWith (const juce::String& body)
 {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n" + body;
+}
+
+// The text as UTF-16 in the given byte order, behind its byte-order mark.
+juce::MemoryBlock utf16 (const juce::String& text, bool bigEndian)
+{
+    juce::MemoryOutputStream out;
+    out.writeByte ((char) (bigEndian ? 0xfe : 0xff));
+    out.writeByte ((char) (bigEndian ? 0xff : 0xfe));
+    // Code unit by code unit, so that characters beyond the first plane are written as pairs.
+    for (auto* units = text.toUTF16().getAddress(); *units != 0; ++units)
+    {
+        const auto unit = (juce::uint16) *units;
+        out.writeByte ((char) (bigEndian ? unit >> 8 : unit & 0xff));
+        out.writeByte ((char) (bigEndian ? unit & 0xff : unit >> 8));
+    }
+    return out.getMemoryBlock();
+}
+
+juce::MemoryBlock bytesOf (const char* text)
+{
+    return { text, std::strlen (text) };
 }
 
 // Limits the size of any file this process writes, the way a full disk would cut a write short.
@@ -115,6 +137,14 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
         { "with more elements than the limit", folder.getChildFile ("many.dorvakQV") },
         { "with a DTD of self-referring entities", folder.getChildFile ("entities.dorvakQV") },
         { "with a processing instruction in the root", folder.getChildFile ("instruction.dorvakQV") },
+        { "with an internal DTD subset", folder.getChildFile ("subset.dorvakQV") },
+        { "with an entity that no one declared", folder.getChildFile ("undeclared.dorvakQV") },
+        { "with two document types", folder.getChildFile ("doctypes.dorvakQV") },
+        { "with an unterminated CDATA section", folder.getChildFile ("cdata.dorvakQV") },
+        { "UTF-16 with an odd number of bytes", folder.getChildFile ("odd.dorvakQV") },
+        { "UTF-16 with a lone surrogate", folder.getChildFile ("surrogate.dorvakQV") },
+        { "UTF-16 holding a NUL character", folder.getChildFile ("nul.dorvakQV") },
+        { "naming none of our parameters", folder.getChildFile ("foreign.dorvakQV") },
         { "a folder", folder.getChildFile ("folder.dorvakQV") },
         { "a FIFO, which would block", folder.getChildFile ("fifo.dorvakQV") },
     };
@@ -136,6 +166,24 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
     folder.getChildFile ("entities.dorvakQV")
         .replaceWithText ("<?xml version=\"1.0\"?>\r\n<!DOCTYPE Param [<!ENTITY a \"&a;&a;\">]>\r\n"
                           "<Param><PARAM id=\"width\" value=\"&a;\"/></Param>");
+    folder.getChildFile ("subset.dorvakQV")
+        .replaceWithText ("<?xml version=\"1.0\"?>\r\n<!DOCTYPE Param [<!ELEMENT Param ANY>]>\r\n"
+                          "<Param><PARAM id=\"width\" value=\"0.5\"/></Param>");
+    folder.getChildFile ("undeclared.dorvakQV").replaceWithText (documentWith ("<Param><PARAM id=\"width\" value=\"&w;\"/></Param>"));
+    folder.getChildFile ("doctypes.dorvakQV")
+        .replaceWithText ("<!DOCTYPE Param>\r\n<!DOCTYPE Param>\r\n<Param><PARAM id=\"width\" value=\"0.5\"/></Param>");
+    folder.getChildFile ("cdata.dorvakQV").replaceWithText (documentWith ("<Param><PARAM id=\"width\" value=\"0.5\"/><![CDATA[ ]]</Param>"));
+    const auto plainPreset = documentWith ("<Param><PARAM id=\"width\" value=\"0.5\"/></Param>");
+    auto odd = utf16 (plainPreset, false);
+    odd.append ("\n", 1);
+    folder.getChildFile ("odd.dorvakQV").replaceWithData (odd.getData(), odd.getSize());
+    auto surrogate = utf16 (plainPreset, false);
+    surrogate.append ("\x00\xd8", 2);
+    folder.getChildFile ("surrogate.dorvakQV").replaceWithData (surrogate.getData(), surrogate.getSize());
+    auto nul = utf16 (plainPreset, true);
+    nul.append ("\0\0", 2);
+    folder.getChildFile ("nul.dorvakQV").replaceWithData (nul.getData(), nul.getSize());
+    folder.getChildFile ("foreign.dorvakQV").replaceWithText (documentWith ("<PARAMETERS><PARAM id=\"gain\" value=\"0.5\"/></PARAMETERS>"));
     folder.getChildFile ("instruction.dorvakQV")
         .replaceWithText (documentWith ("<Param><PARAM id=\"width\" value=\"0.5\"/><?x?>text</Param>"));
     folder.getChildFile ("folder.dorvakQV").createDirectory();
@@ -154,7 +202,9 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
     }
 }
 
-TEST (PresetFile, AnyRootIsReadAndOnlyFiniteValuesAreTaken)
+// A preset stands for the whole state, as host state does: what it leaves out, or holds no
+// usable number for, takes its default.
+TEST (PresetFile, AnyRootIsReadOnlyFiniteValuesAreTakenAndTheRestDefaults)
 {
     ScratchFolder scratch;
     const auto file = scratch.folder.getChildFile ("Other.dorvakQV");
@@ -165,11 +215,9 @@ TEST (PresetFile, AnyRootIsReadAndOnlyFiniteValuesAreTaken)
 
     Dorvaktemp24AudioProcessor p;
     fixtures::setAwayFromDefaults (p);
-    const auto before = fixtures::valuesOf (p);
     p.loadPresetFile (file);
 
-    const std::map<juce::String, float> expected { { "width", 0.5f }, { "sidevol", 2.0f } };
-    EXPECT_EQ (fixtures::changes (before, fixtures::valuesOf (p)), expected);
+    fixtures::expectValues (fixtures::valuesOf (p), fixtures::defaultsWith ({ { "width", 0.5f }, { "sidevol", 2.0f } }), "loaded");
     EXPECT_EQ (p.getCurrentPresetName(), "Other");
 
     // Saved again, it is our own format with all 42 values.
@@ -178,6 +226,69 @@ TEST (PresetFile, AnyRootIsReadAndOnlyFiniteValuesAreTaken)
     ASSERT_NE (xml, nullptr);
     EXPECT_EQ (xml->getTagName(), "Param");
     EXPECT_EQ (xml->getNumChildElements(), numParameters);
+}
+
+// Shapes that JUCE's XML reader reads safely, as other tools and editors write them: each loads
+// the values it holds, and everything it leaves out takes its default.
+TEST (PresetFile, DocumentsTheFrameworkReadsLoadTheirValues)
+{
+    const juce::String declaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+    const juce::String root = "<Param>\r\n  <PARAM id=\"width\" value=\"0.5\"/>\r\n  <PARAM id=\"pan\" value=\"-0.25\"/>\r\n</Param>\r\n";
+    const auto text = [] (const juce::String& s) { return juce::MemoryBlock (s.toRawUTF8(), s.getNumBytesAsUTF8()); };
+
+    struct Case
+    {
+        const char* name;
+        juce::MemoryBlock bytes;
+        bool frameworkAlone = true; // JUCE's reader takes the bytes as they are
+    };
+
+    const Case cases[] = {
+        { "our own form", text (declaration + root) },
+        { "no declaration", text (root) },
+        { "a blank line before the declaration", text ("\r\n" + declaration + root) },
+        { "spaces before the declaration", text ("   " + declaration + root) },
+        { "a document type", text (declaration + "<!DOCTYPE Param>\r\n" + root) },
+        { "a document type with a system identifier", text (declaration + "<!DOCTYPE Param SYSTEM \"param.dtd\">\r\n" + root) },
+        { "a stylesheet instruction", text (declaration + "<?xml-stylesheet type=\"text/xsl\" href=\"p.xsl\"?>\r\n" + root) },
+        { "comments and instructions around the root",
+          text ("<!-- saved by hand -->" + declaration + "<?tool a?><!-- x -->" + root + "<!-- end --><?tool b?>\r\n") },
+        { "a CDATA section", text (declaration + "<Param><![CDATA[ <notes> & more ]]>\r\n  <PARAM id=\"width\" value=\"0.5\"/>"
+                                                 "<PARAM id=\"pan\" value=\"-0.25\"/></Param>") },
+        { "a Latin-1 byte in a comment", bytesOf ("<?xml version=\"1.0\"?><!-- 90\xb0 -->"
+                                                  "<Param><PARAM id=\"width\" value=\"0.5\"/>"
+                                                  "<PARAM id=\"pan\" value=\"-0.25\"/></Param>") },
+        // JUCE's reader takes this byte for the start of a three-byte character and loses its
+        // place; decoded first, the document reads as it was meant.
+        { "a Latin-1 letter in a comment", bytesOf ("<?xml version=\"1.0\"?><!-- r\xe9glage fin -->"
+                                                    "<Param><PARAM id=\"width\" value=\"0.5\"/>"
+                                                    "<PARAM id=\"pan\" value=\"-0.25\"/></Param>"), false },
+        { "UTF-8 with its byte-order mark", text (juce::String::fromUTF8 ("\xef\xbb\xbf") + declaration + root) },
+        { "UTF-16, little-endian, with its byte-order mark", utf16 (declaration + juce::String::fromUTF8 ("<!-- caf\xc3\xa9 \xf0\x9f\x8e\xb5 -->") + root, false) },
+        { "UTF-16, big-endian, with its byte-order mark", utf16 (declaration + root, true) },
+    };
+
+    ScratchFolder scratch;
+    const auto expected = fixtures::defaultsWith ({ { "width", 0.5f }, { "pan", -0.25f } });
+
+    for (const auto& c : cases)
+    {
+        const auto file = scratch.folder.getChildFile ("Shape.dorvakQV");
+        ASSERT_TRUE (file.replaceWithData (c.bytes.getData(), c.bytes.getSize())) << c.name;
+
+        if (c.frameworkAlone)
+        {
+            const auto framework = juce::parseXML (file);
+            ASSERT_NE (framework, nullptr) << c.name;
+            EXPECT_EQ (framework->getChildByAttribute ("id", "width")->getDoubleAttribute ("value"), 0.5) << c.name;
+        }
+
+        Dorvaktemp24AudioProcessor p;
+        fixtures::setAwayFromDefaults (p);
+        p.loadPresetFile (file);
+        fixtures::expectValues (fixtures::valuesOf (p), expected, c.name);
+        EXPECT_EQ (p.currentPresetPath, file.getFullPathName()) << c.name;
+    }
 }
 
 TEST (PresetFile, AFailedWriteLeavesTheTargetAsItWas)

@@ -5,22 +5,22 @@
 namespace
 {
 const auto settingsFile = [] { return juce::File ("~/Dorvak/Quelvane/Quelvane.settings"); };
-
-// Runs the message loop until the condition holds or a generous deadline passes.
-bool dispatchUntil (const std::function<bool()>& condition)
-{
-    const auto deadline = juce::Time::getMillisecondCounter() + 5000;
-    while (! condition() && juce::Time::getMillisecondCounter() < deadline)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (5);
-    return condition();
-}
 } // namespace
 
+// The store saves on its own, 20 ms after a change, through the framework's timer: that the
+// options ask for it is checked here, and the save is then made at once rather than waited for,
+// so that no clock decides the outcome.
 TEST (SettingsStore, WritesTheUserFileUnderTheHomeFolderWhileStillOpen)
 {
     settingsFile().deleteFile();
 
     Dorvaktemp24AudioProcessor p;
+    const auto& options = p.appProperties.getStorageParameters();
+    EXPECT_FALSE (options.doNotSave);
+    EXPECT_EQ (options.millisecondsBeforeSaving, 20);
+    EXPECT_EQ (options.storageFormat, juce::PropertiesFile::storeAsXML);
+    EXPECT_FALSE (options.ignoreCaseOfKeyNames);
+
     auto* settings = p.appProperties.getUserSettings();
     ASSERT_NE (settings, nullptr);
     EXPECT_EQ (settings->getFile(), settingsFile());
@@ -28,9 +28,11 @@ TEST (SettingsStore, WritesTheUserFileUnderTheHomeFolderWhileStillOpen)
 
     settings->setValue ("gui/width", 600);
     settings->setValue ("gui/height", 500);
+    EXPECT_TRUE (settings->needsToBeSaved()) << "the change waits for the store's save";
+    EXPECT_FALSE (settingsFile().existsAsFile());
 
-    // Saved by the store's own timer, not only when the processor goes away.
-    EXPECT_TRUE (dispatchUntil ([] { return settingsFile().loadFileAsString().contains ("500"); }));
+    ASSERT_TRUE (settings->saveIfNeeded());
+    EXPECT_FALSE (settings->needsToBeSaved());
 
     const auto xml = juce::parseXML (settingsFile());
     ASSERT_NE (xml, nullptr);

@@ -2,6 +2,8 @@
 
 #include "ParameterLayout.h"
 
+#include <gtest/gtest.h>
+
 namespace fixtures
 {
 std::vector<float> valuesOf (Dorvaktemp24AudioProcessor& processor)
@@ -18,21 +20,33 @@ void setAwayFromDefaults (Dorvaktemp24AudioProcessor& processor)
     for (const auto& spec : parameterTable())
     {
         auto* parameter = processor.valueTreeState.getParameter (spec.id);
-        // Spread over the range; the two ends suit the two-state switches.
+        // Spread over the range; the two ends suit the two-state switches. A value that the
+        // parameter would round to its default is replaced by the far end.
         auto normalised = std::fmod (0.29f + 0.37f * (float) index++, 1.0f);
-        if (std::abs (normalised - parameter->getDefaultValue()) < 0.2f)
+        const auto plain = parameter->convertFrom0to1 (normalised);
+        if (std::abs (normalised - parameter->getDefaultValue()) < 0.2f || juce::exactlyEqual (plain, spec.defaultValue))
             normalised = parameter->getDefaultValue() < 0.5f ? 1.0f : 0.0f;
         parameter->setValueNotifyingHost (normalised);
     }
 }
 
-std::map<juce::String, float> changes (const std::vector<float>& before, const std::vector<float>& after)
+std::vector<float> defaultsWith (const std::map<juce::String, float>& values)
 {
-    std::map<juce::String, float> changed;
-    for (size_t i = 0; i < before.size(); ++i)
-        if (! juce::exactlyEqual (before[i], after[i]))
-            changed[parameterTable()[i].id] = after[i];
-    return changed;
+    std::vector<float> result;
+    for (const auto& spec : parameterTable())
+    {
+        const auto found = values.find (spec.id);
+        result.push_back (found != values.end() ? found->second : spec.defaultValue);
+    }
+    return result;
+}
+
+void expectValues (const std::vector<float>& actual, const std::vector<float>& expected, const juce::String& context)
+{
+    ASSERT_EQ (actual.size(), expected.size()) << context;
+    for (size_t i = 0; i < actual.size(); ++i)
+        EXPECT_NEAR (actual[i], expected[i], 1.0e-4f * std::max (1.0f, std::abs (expected[i])))
+            << context << ": " << parameterTable()[i].id;
 }
 
 juce::ValueTree paramTree (const std::vector<std::pair<const char*, juce::var>>& entries, const char* rootType)

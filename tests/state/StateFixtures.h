@@ -16,8 +16,12 @@ std::vector<float> valuesOf (Dorvaktemp24AudioProcessor& processor);
 // a reset to defaults would be noticed as well as a stray change.
 void setAwayFromDefaults (Dorvaktemp24AudioProcessor& processor);
 
-// The parameters whose values differ between two snapshots, with the new value.
-std::map<juce::String, float> changes (const std::vector<float>& before, const std::vector<float>& after);
+// Every parameter's default in the order of the parameter table, with the given values instead
+// for the IDs named: what a restore of a tree holding just those values leaves.
+std::vector<float> defaultsWith (const std::map<juce::String, float>& values = {});
+
+// Each value equal to the expected one up to the parameters' own rounding.
+void expectValues (const std::vector<float>& actual, const std::vector<float>& expected, const juce::String& context);
 
 // A tree of the given root type with one "PARAM" child per entry ("id", "value").
 juce::ValueTree paramTree (const std::vector<std::pair<const char*, juce::var>>& entries, const char* rootType = "Param");

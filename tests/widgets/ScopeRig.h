@@ -8,7 +8,8 @@
 
 // A scope set up so that positions are easy to read: 401 x 301 pixels puts the centre at
 // (200, 150) (half of 401 cut to an integer), and a view width of 400 at scale 0.25 gives
-// 100 pixels per unit of sample value.
+// 100 pixels per unit of sample value. The scope's clock reads `now`, so the glow pulse and the
+// colour cycle stand where the test puts them.
 struct ScopeRig
 {
     static constexpr int width = 401;
@@ -23,6 +24,7 @@ struct ScopeRig
         scope.scopeScale = 0.25f;
         scope.traceColour = juce::Colours::white;
         scope.setBounds (0, 0, width, height);
+        scope.clock = [this] { return now; };
     }
 
     void push (std::initializer_list<std::pair<float, float>> pairs)
@@ -42,5 +44,6 @@ struct ScopeRig
         return renderComponent (scope, width, height);
     }
 
+    double now = 0.0; // milliseconds
     vscope scope;
 };

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace
 {
@@ -219,58 +220,94 @@ TEST (VscopeDrawing, LinesKeepTheirOpacityDotsFadeWithTheActivity)
     EXPECT_NEAR (alphaAt (image, 250, 150), 128, 1);
 }
 
+namespace
+{
+// Instants of the glow pulse (period 2 pi / 0.05 ms): its middle, its widest and its narrowest.
+struct PulseCase
+{
+    const char* name;
+    double milliseconds;
+};
+
+const PulseCase pulseCases[] = {
+    { "middle", 0.0 },
+    { "widest", juce::MathConstants<double>::halfPi / 0.05 },
+    { "narrowest", 3.0 * juce::MathConstants<double>::halfPi / 0.05 },
+};
+} // namespace
+
 // A horizontal line 2 pixels wide at y = 150. The glow adds a wide faint stroke (alpha 8, not
 // brightened) and a narrower brightened one (alpha 13) beneath the trace itself; their widths
-// pulse by up to 6 %, so the probes sit where every phase of the pulse gives the same passes.
+// pulse by up to 6 %, and the probes sit where every phase of the pulse gives the same passes.
 TEST (VscopeDrawing, LineGlowAddsTwoFaintStrokesBeneathTheTrace)
 {
-    ScopeRig rig;
-    rig.scope.scopeThickness = 2.0f;
-    rig.scope.glowOff = false;
-    rig.scope.traceColour = juce::Colour (0xff0000ff);
-    rig.push ({ { 0.0f, 0.0f }, { 0.6f, 0.0f } });
+    for (const auto& c : pulseCases)
+    {
+        ScopeRig rig;
+        rig.now = c.milliseconds;
+        rig.scope.scopeThickness = 2.0f;
+        rig.scope.glowOff = false;
+        rig.scope.traceColour = juce::Colour (0xff0000ff);
+        rig.push ({ { 0.0f, 0.0f }, { 0.6f, 0.0f } });
 
-    const auto image = rig.render();
-    save (image, "line-glow");
+        const auto image = rig.render();
+        save (image, juce::String ("line-glow-") + c.name);
 
-    // Half-widths: pass 1 from 9.4 to 10.6 pixels, pass 2 from 3.5 to 4.0, pass 3 1.
-    const auto outer = image.getPixelAt (230, 158);
-    EXPECT_NEAR (outer.getAlpha(), 8, 1);
-    EXPECT_EQ (outer.getRed(), 0) << "the outer stroke is not brightened";
+        // Half-widths: pass 1 from 9.4 to 10.6 pixels, pass 2 from 3.5 to 4.0, pass 3 1.
+        const auto outer = image.getPixelAt (230, 158);
+        EXPECT_NEAR (outer.getAlpha(), 8, 1) << c.name;
+        EXPECT_EQ (outer.getRed(), 0) << c.name << ": the outer stroke is not brightened";
 
-    const auto middle = image.getPixelAt (230, 152);
-    EXPECT_NEAR (middle.getAlpha(), 8 + 13 - 8 * 13 / 255, 2);
-    EXPECT_GT (middle.getRed(), 20) << "the middle stroke is brightened";
+        const auto middle = image.getPixelAt (230, 152);
+        EXPECT_NEAR (middle.getAlpha(), 8 + 13 - 8 * 13 / 255, 2) << c.name;
+        EXPECT_GT (middle.getRed(), 20) << c.name << ": the middle stroke is brightened";
 
-    EXPECT_EQ (image.getPixelAt (230, 150), juce::Colour (0xff0000ff));
-    EXPECT_EQ (alphaAt (image, 230, 161), 0);
-    EXPECT_EQ (alphaAt (image, 230, 138), 0);
+        EXPECT_EQ (image.getPixelAt (230, 150), juce::Colour (0xff0000ff)) << c.name;
+        EXPECT_EQ (alphaAt (image, 230, 161), 0) << c.name;
+        EXPECT_EQ (alphaAt (image, 230, 138), 0) << c.name;
+    }
 }
 
-// One dot 4 pixels across: glow circles of diameter about 24 (alpha 3) and 18 (alpha 10), both
-// brightened, around the dot itself.
+// One dot 4 pixels across: glow circles of diameter 8 L (alpha 3) and 6 L (alpha 10), both
+// brightened, around the dot itself, where L pulses between 2.9 and 3.1 with the clock. At these
+// instants the anti-aliased fringe falls evenly on both sides; at others it may not.
 TEST (VscopeDrawing, DotGlowAddsTwoBrightenedCirclesAroundTheDot)
 {
-    ScopeRig rig;
-    rig.scope.lineMode = false;
-    rig.scope.glowOff = false;
-    rig.scope.scopeThickness = 4.0f;
-    rig.scope.traceColour = juce::Colour (0xff0000ff);
-    rig.push ({ { 0.5f, 0.0f } });
+    std::map<juce::String, float> coverages;
 
-    const auto image = rig.render();
-    save (image, "dot-glow");
+    for (const auto& c : pulseCases)
+    {
+        ScopeRig rig;
+        rig.now = c.milliseconds;
+        rig.scope.lineMode = false;
+        rig.scope.glowOff = false;
+        rig.scope.scopeThickness = 4.0f;
+        rig.scope.traceColour = juce::Colour (0xff0000ff);
+        rig.push ({ { 0.5f, 0.0f } });
 
-    const auto bounds = paintedBounds (image);
-    EXPECT_GE (bounds.getWidth(), 23);
-    EXPECT_LE (bounds.getWidth(), 26);
-    EXPECT_EQ (bounds.getCentre(), juce::Point<int> (250, 150));
+        const auto image = rig.render();
+        save (image, juce::String ("dot-glow-") + c.name);
 
-    // Pass 1 alone (radius 11.6 to 12.4), then passes 1 and 2 (radius 8.7 to 9.3).
-    EXPECT_NEAR (alphaAt (image, 260, 150), 3, 1);
-    EXPECT_GT (image.getPixelAt (260, 150).getRed(), 0) << "the outer circle is brightened";
-    EXPECT_NEAR (alphaAt (image, 255, 150), 3 + 10, 1);
-    EXPECT_EQ (image.getPixelAt (250, 150), juce::Colour (0xff0000ff));
+        // How much the circles cover of the centre row, alpha-weighted: it grows with the glow.
+        float coverage = 0.0f;
+        for (int x = 0; x < ScopeRig::width; ++x)
+            coverage += (float) alphaAt (image, x, 150);
+        coverages[c.name] = coverage;
+
+        const auto bounds = paintedBounds (image);
+        EXPECT_GE (bounds.getWidth(), 23) << c.name;
+        EXPECT_LE (bounds.getWidth(), 26) << c.name;
+        EXPECT_EQ (bounds.getCentre(), juce::Point<int> (250, 150)) << c.name;
+
+        // Pass 1 alone (radius 11.6 to 12.4), then passes 1 and 2 (radius 8.7 to 9.3).
+        EXPECT_NEAR (alphaAt (image, 260, 150), 3, 1) << c.name;
+        EXPECT_GT (image.getPixelAt (260, 150).getRed(), 0) << c.name << ": the outer circle is brightened";
+        EXPECT_NEAR (alphaAt (image, 255, 150), 3 + 10, 1) << c.name;
+        EXPECT_EQ (image.getPixelAt (250, 150), juce::Colour (0xff0000ff)) << c.name;
+    }
+
+    EXPECT_GT (coverages["widest"], coverages["middle"]) << "the glow pulses with the clock";
+    EXPECT_GT (coverages["middle"], coverages["narrowest"]);
 }
 
 namespace
@@ -283,45 +320,55 @@ juce::Colour rainbowAt (double t, float activity)
     return juce::Colour (h, h, 1.0f, activity);
 }
 
-bool sameWithin (juce::Colour a, juce::Colour b, int tolerance)
-{
-    return std::abs (a.getRed() - b.getRed()) <= tolerance && std::abs (a.getGreen() - b.getGreen()) <= tolerance
-        && std::abs (a.getBlue() - b.getBlue()) <= tolerance && a.getAlpha() == b.getAlpha();
-}
 } // namespace
 
-// The paint reads the clock somewhere between our two readings; the hue moves by under 0.001
-// per millisecond, so one of the two ends matches within a step of rounding.
 TEST (VscopeDrawing, ColourCycleStoresTheClocksRainbowColourWithTheActivityAsAlpha)
 {
     struct Case
     {
         const char* name;
         bool audible;
+        double milliseconds;
         juce::uint8 alpha;
     };
 
-    for (const auto& c : { Case { "never audible", false, 0 }, Case { "audible", true, 255 } })
+    // A quarter turn of the hue is about 1745 ms.
+    const Case cases[] = {
+        { "never audible", false, 0.0, 0 },
+        { "audible", true, 0.0, 255 },
+        { "audible, a quarter turn on", true, 1745.33, 255 },
+        { "audible, three quarters on", true, 5235.99, 255 },
+        { "audible, hours on", true, 3.6e7 + 123.4, 255 },
+    };
+
+    for (const auto& c : cases)
     {
         ScopeRig rig;
+        rig.now = c.milliseconds;
         rig.scope.colourCycle = true;
 
         if (c.audible)
             rig.push ({ { 0.0f, 0.0f }, { 0.5f, 0.0f } });
 
-        const auto before = juce::Time::getMillisecondCounterHiRes();
         const auto image = rig.render();
-        const auto after = juce::Time::getMillisecondCounterHiRes();
 
-        const auto stored = rig.scope.traceColour;
-        const auto activity = rig.scope.getActivity();
-        EXPECT_EQ (stored.getAlpha(), c.alpha) << c.name;
-        EXPECT_TRUE (sameWithin (stored, rainbowAt (before, activity), 1) || sameWithin (stored, rainbowAt (after, activity), 1))
-            << c.name << ": " << stored.toDisplayString (true);
+        EXPECT_EQ (rig.scope.traceColour.getAlpha(), c.alpha) << c.name;
+        EXPECT_EQ (rig.scope.traceColour, rainbowAt (c.milliseconds, rig.scope.getActivity()))
+            << c.name << ": " << rig.scope.traceColour.toDisplayString (true);
 
         // Fully transparent, the stored colour hides the line with it.
         EXPECT_EQ (isBlank (image), ! c.audible) << c.name;
     }
+}
+
+// Left to itself a scope follows the real clock, which never runs backwards.
+TEST (VscopeDrawing, KeepsTheRealClockUnlessGivenAnother)
+{
+    vscope scope;
+    const auto before = juce::Time::getMillisecondCounterHiRes();
+    const auto reading = scope.clock();
+    EXPECT_LE (before, reading);
+    EXPECT_LE (reading, juce::Time::getMillisecondCounterHiRes());
 }
 
 // Huge and non-finite samples only move points off the component; they never break a paint.

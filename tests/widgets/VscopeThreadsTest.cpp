@@ -72,6 +72,11 @@ TEST (VscopeThreads, FeedRunsWhileTheMessageThreadResizesAndPaints)
         }
     });
 
+    // The first block is in before the rounds start, however the threads are scheduled, so the
+    // first round finds the repaint flag set.
+    while (framesFed.load() == 0)
+        std::this_thread::yield();
+
     juce::Image image (juce::Image::ARGB, size, size, true, juce::SoftwareImageType());
     const int sizes[] = { 4096, 1, 2000, 37, 4096, 512, 3, 1024 };
     int repaintsAsked = 0;

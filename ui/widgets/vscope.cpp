@@ -17,11 +17,11 @@ constexpr float activityDecay = 0.001f;
 // Dot centres stop here, so that huge or infinite samples stay within what the renderer takes.
 constexpr float coordinateLimit = 1073741824.0f; // 2^30
 
-// Phase of the clock in milliseconds, for the colour cycle (about 7 s a turn) and the glow
+// Phase of a clock reading in milliseconds, for the colour cycle (about 7 s a turn) and the glow
 // pulse (about 126 ms): the product is formed in double and rounded to float.
-float clockPhase (float ratePerMillisecond)
+float clockPhase (double milliseconds, float ratePerMillisecond)
 {
-    return (float) (juce::Time::getMillisecondCounterHiRes() * (double) ratePerMillisecond);
+    return (float) (milliseconds * (double) ratePerMillisecond);
 }
 } // namespace
 
@@ -120,7 +120,7 @@ void vscope::paint (juce::Graphics& g)
 
     if (colourCycle)
     {
-        const auto hue = (std::sin (clockPhase (0.0009f)) + 1.0f) * 0.5f;
+        const auto hue = (std::sin (clockPhase (clock(), 0.0009f)) + 1.0f) * 0.5f;
         traceColour = juce::Colour (hue, hue, 1.0f, level);
     }
 
@@ -168,7 +168,7 @@ void vscope::paint (juce::Graphics& g)
             return;
         }
 
-        const auto glow = std::sin (clockPhase (0.05f)) * 0.3f + 5.0f;
+        const auto glow = std::sin (clockPhase (clock(), 0.05f)) * 0.3f + 5.0f;
 
         const auto stroke = [&] (juce::Colour colour, float width)
         {
@@ -203,7 +203,7 @@ void vscope::paint (juce::Graphics& g)
         p.y = juce::jlimit (-coordinateLimit, coordinateLimit, p.y);
 
         // The clock is read per dot, so the pulse may drift across one frame's dots.
-        const auto pulse = (float) ((double) std::sin (clockPhase (0.05f)) * 0.1 + 3.0);
+        const auto pulse = (float) ((double) std::sin (clockPhase (clock(), 0.05f)) * 0.1 + 3.0);
 
         if (glowOff)
         {

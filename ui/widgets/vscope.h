@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 
 // The vector scope: plots stereo sample pairs as points, left across and right upwards (an X/Y
@@ -43,6 +44,10 @@ public:
     bool colourCycle = false;              // every paint moves traceColour through the hues
     float scopeThickness = 1.0f;           // stroke width and dot diameter in pixels
     juce::Colour traceColour;              // starts transparent black; paint overwrites it while cycling
+
+    // Milliseconds that the glow pulse and the colour cycle follow. The real clock; a test sets
+    // its own so that a paint is the same picture every time.
+    std::function<double()> clock = [] { return juce::Time::getMillisecondCounterHiRes(); };
 
 private:
     // 1 on every audible pair, falling by 0.001 per silent one.
