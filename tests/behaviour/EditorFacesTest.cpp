@@ -82,7 +82,7 @@ TEST (EditorFaces, EveryTextOnEveryPageAndReadoutHasItsGlyphsInAnEmbeddedFace)
         OpenEditor open;
         for (const auto& [id, value] : state.parameters)
             open.set (id, value);
-        OpenEditor::runMessageLoop (10);
+        OpenEditor::runMessageLoop();
 
         auto& editor = *open.editor;
         editor.currentPresetName = presetName;
