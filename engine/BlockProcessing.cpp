@@ -120,6 +120,7 @@ void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
     panner.setPan (juce::jlimit (-1.0f, 1.0f, pan));
     juce::dsp::AudioBlock<float> block (buffer);
     panner.process (juce::dsp::ProcessContextReplacing<float> (block));
+    discardNonFiniteOutput (buffer);
 
     if (numChannels >= 2)
     {

@@ -10,8 +10,10 @@ namespace
 // under the parameter state's lock. Entries that hold no finite number never reach a parameter
 // (a NaN gain or frequency would silence or corrupt the audio); out-of-range values are limited
 // by the parameter's own range; parameters the tree does not name keep their values, and the
-// installed tree still holds every one of them, so the next save loses nothing.
-void installParameterTree (juce::AudioProcessorValueTreeState& state, const juce::ValueTree& incoming)
+// installed tree still holds every one of them, so the next save loses nothing. The audio
+// thread's link write-back stays clear of the replacement, so it cannot put older values back.
+void installParameterTree (juce::AudioProcessorValueTreeState& state, LinkWriteBack& linkWriteBack,
+                           const juce::ValueTree& incoming)
 {
     if (! incoming.isValid())
         return;
@@ -27,7 +29,9 @@ void installParameterTree (juce::AudioProcessorValueTreeState& state, const juce
         return (double) parameter->convertFrom0to1 (parameter->convertTo0to1 (inRange));
     };
 
-    state.replaceState (ParameterTreeMerge::merge (incoming, state.copyState(), limit));
+    auto merged = ParameterTreeMerge::merge (incoming, state.copyState(), limit);
+    const LinkWriteBack::TreeReplacement replacement (linkWriteBack);
+    state.replaceState (merged);
 }
 } // namespace
 
@@ -43,7 +47,7 @@ void Dorvaktemp24AudioProcessor::getStateInformation (juce::MemoryBlock& destDat
 void Dorvaktemp24AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     if (sizeInBytes > 0)
-        installParameterTree (valueTreeState, StateBlock::read (data, (size_t) sizeInBytes));
+        installParameterTree (valueTreeState, linkWriteBack, StateBlock::read (data, (size_t) sizeInBytes));
 }
 
 void Dorvaktemp24AudioProcessor::loadPresetFile (const juce::File& file)
@@ -52,7 +56,7 @@ void Dorvaktemp24AudioProcessor::loadPresetFile (const juce::File& file)
     if (! tree.isValid())
         return;
 
-    installParameterTree (valueTreeState, tree);
+    installParameterTree (valueTreeState, linkWriteBack, tree);
     currentPresetPath = file.getFullPathName();
 }
 
