@@ -6,6 +6,11 @@ namespace
 {
 float toDb (float rms) noexcept
 {
+    // Squares of finite samples near the float maximum overflow the sums; such a level reads as
+    // the loudest one a float can hold rather than as no number.
+    if (! std::isfinite (rms))
+        rms = std::numeric_limits<float>::max();
+
     return juce::Decibels::gainToDecibels (rms, -100.0f);
 }
 
