@@ -54,7 +54,7 @@ inline float FeedbackDelayLine::readSample() noexcept
     // stands in (a NaN delay lands here too rather than in an undefined integer conversion).
     if (! (d >= 2.0f))
     {
-        if (std::isnan (d))
+        if (! std::isfinite (d))
             restartSmoothing();
 
         auto i = (w + n - 1) % n;
