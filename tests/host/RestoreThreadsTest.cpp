@@ -1,10 +1,9 @@
+#include "AudioThread.h"
 #include "HostedPlugin.h"
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <map>
-#include <thread>
 
 namespace
 {
@@ -93,51 +92,6 @@ struct Transport final : juce::AudioPlayHead
     bool playing;
 };
 
-// Blocks of a quiet signal back to back on a thread of their own, as a host's audio thread runs
-// them; the test waits on the count of finished blocks, running the message loop meanwhile so
-// that the host's relays of parameter edits reach the plug-in's controller as they would.
-class AudioThread
-{
-public:
-    explicit AudioThread (juce::AudioPluginInstance& p)
-        : plugin (p), thread ([this] { run(); })
-    {
-    }
-
-    ~AudioThread()
-    {
-        running = false;
-        thread.join();
-    }
-
-    // Returns once `count` blocks have run from start to end after this call began.
-    void waitForBlocks (int count)
-    {
-        const auto target = finished.load() + count + 1;
-        while (finished.load() < target)
-            juce::MessageManager::getInstance()->runDispatchLoopUntil (1);
-    }
-
-private:
-    void run()
-    {
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        juce::MidiBuffer midi;
-        for (long long n = 0; running; ++n)
-        {
-            for (int ch = 0; ch < 2; ++ch)
-                for (int i = 0; i < blockSize; ++i)
-                    buffer.setSample (ch, i, 0.25f * std::sin (0.01f * (float) ((n * blockSize + i) % 10000)));
-            plugin.processBlock (buffer, midi);
-            ++finished;
-        }
-    }
-
-    juce::AudioPluginInstance& plugin;
-    std::atomic<bool> running { true };
-    std::atomic<long long> finished { 0 };
-    std::thread thread;
-};
 } // namespace
 
 // A restore while audio runs with both links on is what the host reads back, whether it reads at
@@ -169,7 +123,7 @@ TEST (HostedRestoreThreads, RestoresStickWhileAudioRunsWithTheLinksOn)
 
         int restores = 0;
         {
-            AudioThread audio (*plugin);
+            AudioThread audio (*plugin, blockSize);
 
             for (int round = 0; round < 200; ++round)
             {
