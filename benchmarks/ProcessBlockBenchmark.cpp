@@ -50,8 +50,8 @@ void processBlock (benchmark::State& state, Setting setting)
         processor.scopeFeed.attach (sink);
     }
 
-    // The links write fourteen parameters back through the host every block; this setting shows
-    // what that costs.
+    // With the links on, every block compares the seven right-hand parameters with their left
+    // partners (and writes none while nothing moves); this setting shows what that costs.
     if (setting == Setting::everythingOnUnlinked)
     {
         set (processor, ParamIDs::linkf, 0.0f);

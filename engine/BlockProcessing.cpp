@@ -6,6 +6,11 @@ namespace
 {
 float toDb (float rms) noexcept
 {
+    // Squares of finite samples near the float maximum overflow the sums; such a level reads as
+    // the loudest one a float can hold rather than as no number.
+    if (! std::isfinite (rms))
+        rms = std::numeric_limits<float>::max();
+
     return juce::Decibels::gainToDecibels (rms, -100.0f);
 }
 
@@ -120,6 +125,7 @@ void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
     panner.setPan (juce::jlimit (-1.0f, 1.0f, pan));
     juce::dsp::AudioBlock<float> block (buffer);
     panner.process (juce::dsp::ProcessContextReplacing<float> (block));
+    discardNonFiniteOutput (buffer);
 
     if (numChannels >= 2)
     {

@@ -15,3 +15,11 @@ float FeedbackDelayLine::smoothingCoefficientFor (double sampleRate) noexcept
 
     return static_cast<float> (std::exp (-1.0 / (sampleRate * static_cast<double> (0.09f))));
 }
+
+void FeedbackDelayLine::clear() noexcept
+{
+    std::fill (delayBuffer.begin(), delayBuffer.end(), 0.0f);
+
+    if (! std::isfinite (currentDelay))
+        restartSmoothing();
+}

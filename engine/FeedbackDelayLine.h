@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 // A fractional delay with feedback: a fixed ring, a one-pole smoothed read delay (in samples)
@@ -22,6 +23,9 @@ public:
     // exp (-1 / (sampleRate * 0.09)), formed in double from the single-precision 0.09.
     static float smoothingCoefficientFor (double sampleRate) noexcept;
 
+    // Silences the ring, for when an overflow has left infinities or NaNs in it.
+    void clear() noexcept;
+
     std::vector<float> delayBuffer;
     int writePosition = 0;
     int bufferLength = ringLength;
@@ -29,6 +33,11 @@ public:
     float targetDelay = 0.0f;
     float smoothingCoefficient = 0.0f;
     float feedbackGain = 0.0f;
+
+private:
+    // A smoothed delay that is no number would stay one for good (every step mixes in the last);
+    // it starts again from the target, or from no delay when the target is no number either.
+    void restartSmoothing() noexcept { currentDelay = std::isfinite (targetDelay) ? targetDelay : 0.0f; }
 };
 
 // Defined here so the chain's per-sample loop can inline them.
@@ -45,6 +54,9 @@ inline float FeedbackDelayLine::readSample() noexcept
     // stands in (a NaN delay lands here too rather than in an undefined integer conversion).
     if (! (d >= 2.0f))
     {
+        if (! std::isfinite (d))
+            restartSmoothing();
+
         auto i = (w + n - 1) % n;
         if (i < 0 || i >= n)
             i = 0;
@@ -79,6 +91,9 @@ inline float FeedbackDelayLine::readSample() noexcept
     }
     else
     {
+        if (std::isinf (d))
+            restartSmoothing();
+
         const auto clampIndex = [n] (int i) { return std::clamp (i, 0, n - 1); };
         const auto i0 = (w + n - whole - 2) % n;
         const auto i1 = (i0 + 1) % n;

@@ -44,13 +44,6 @@ ParameterHandles::ParameterHandles (juce::AudioProcessorValueTreeState& s)
       rightNotch (raw (s, ParamIDs::rightphasenot)),
       dspButton (raw (s, ParamIDs::dspbutton)),
       passThrough (raw (s, ParamIDs::pass)),
-      midSide (raw (s, ParamIDs::midside)),
-      filterLinkTargets { s.getParameter (ParamIDs::leftphase),    s.getParameter (ParamIDs::rightphase),
-                          s.getParameter (ParamIDs::leftphaselp),  s.getParameter (ParamIDs::rightphaselp),
-                          s.getParameter (ParamIDs::leftphasehp),  s.getParameter (ParamIDs::rightphasehp),
-                          s.getParameter (ParamIDs::leftphasebp),  s.getParameter (ParamIDs::rightphasebp),
-                          s.getParameter (ParamIDs::leftphasenot), s.getParameter (ParamIDs::rightphasenot),
-                          s.getParameter (ParamIDs::lfq),          s.getParameter (ParamIDs::rfq) },
-      delayLinkTargets { s.getParameter (ParamIDs::delaysam), s.getParameter (ParamIDs::delaysamr) }
+      midSide (raw (s, ParamIDs::midside))
 {
 }

@@ -2,7 +2,6 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
-#include <array>
 #include <atomic>
 
 // The parameters the engine reads every block, looked up by ID once so that the audio thread
@@ -43,9 +42,4 @@ struct ParameterHandles
     std::atomic<float>* dspButton;
     std::atomic<float>* passThrough;
     std::atomic<float>* midSide;
-
-    // Written back while "linkf" is on, in this order: each left parameter before its right one.
-    std::array<juce::RangedAudioParameter*, 12> filterLinkTargets;
-    // Written back while "linkd" is on: "delaysam", then "delaysamr".
-    std::array<juce::RangedAudioParameter*, 2> delayLinkTargets;
 };

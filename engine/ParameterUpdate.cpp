@@ -2,12 +2,19 @@
 
 namespace
 {
-// Integer parameters arrive as floats; a host could still send a non-number, which must not
-// reach an integer conversion.
-int truncated (const std::atomic<float>* value) noexcept
+// JUCE's VST3 wrapper hands a host's values on unchecked, so a parameter can hold a non-number
+// for a while. It never enters the snapshot: the previous block's value stands in (the default
+// before the first block), so one bad value cannot poison the filters, smoothers or delay rings.
+float finiteOr (const std::atomic<float>* value, float previous) noexcept
 {
     const auto v = value->load();
-    return std::isfinite (v) ? static_cast<int> (v) : 0;
+    return std::isfinite (v) ? v : previous;
+}
+
+int truncatedOr (const std::atomic<float>* value, int previous) noexcept
+{
+    const auto v = value->load();
+    return std::isfinite (v) ? static_cast<int> (v) : previous;
 }
 
 using ArrayCoefficients = juce::dsp::IIR::ArrayCoefficients<float>;
@@ -28,55 +35,56 @@ std::array<float, 6> designFilter (int type, double sampleRate, float frequency,
     }
 }
 
-float normalisedFor (const juce::RangedAudioParameter& parameter, float value) noexcept
-{
-    const auto& range = parameter.getNormalisableRange();
-    return range.convertTo0to1 (range.snapToLegalValue (value));
-}
 } // namespace
 
-void Dorvaktemp24AudioProcessor::updateParameters() noexcept
+void Dorvaktemp24AudioProcessor::readSnapshot() noexcept
 {
     const auto& p = parameterHandles;
 
-    filterType = truncated (p.filterType);
-    leftAllPassHz = p.leftAllPass->load();
-    rightAllPassHz = p.rightAllPass->load();
-    leftQ = p.leftQ->load();
-    rightQ = p.rightQ->load();
-    widthValue = p.width->load();
-    delayLeftMs = p.delayLeft->load();
-    delayRightMs = p.delayRight->load();
-    delayMixValue = p.delayMix->load();
-    sideSatAmount = p.sideSatAmount->load();
-    midSatAmount = p.midSatAmount->load();
-    panValue = p.pan->load();
-    midSatType = truncated (p.midSatType);
-    sideSatType = truncated (p.sideSatType);
-    feedbackValue = p.feedback->load();
-    inputGain = p.inputGain->load();
-    outputGain = p.outputGain->load();
-    midGain = p.midGain->load();
-    sideGain = p.sideGain->load();
-    linkFilter = truncated (p.linkFilter);
-    linkDelay = truncated (p.linkDelay);
-    leftLowPassHz = p.leftLowPass->load();
-    rightLowPassHz = p.rightLowPass->load();
-    leftHighPassHz = p.leftHighPass->load();
-    rightHighPassHz = p.rightHighPass->load();
-    leftBandPassHz = p.leftBandPass->load();
-    rightBandPassHz = p.rightBandPass->load();
-    leftNotchHz = p.leftNotch->load();
-    rightNotchHz = p.rightNotch->load();
+    filterType = truncatedOr (p.filterType, filterType);
+    leftAllPassHz = finiteOr (p.leftAllPass, leftAllPassHz);
+    rightAllPassHz = finiteOr (p.rightAllPass, rightAllPassHz);
+    leftQ = finiteOr (p.leftQ, leftQ);
+    rightQ = finiteOr (p.rightQ, rightQ);
+    widthValue = finiteOr (p.width, widthValue);
+    delayLeftMs = finiteOr (p.delayLeft, delayLeftMs);
+    delayRightMs = finiteOr (p.delayRight, delayRightMs);
+    delayMixValue = finiteOr (p.delayMix, delayMixValue);
+    sideSatAmount = finiteOr (p.sideSatAmount, sideSatAmount);
+    midSatAmount = finiteOr (p.midSatAmount, midSatAmount);
+    panValue = finiteOr (p.pan, panValue);
+    midSatType = truncatedOr (p.midSatType, midSatType);
+    sideSatType = truncatedOr (p.sideSatType, sideSatType);
+    feedbackValue = finiteOr (p.feedback, feedbackValue);
+    inputGain = finiteOr (p.inputGain, inputGain);
+    outputGain = finiteOr (p.outputGain, outputGain);
+    midGain = finiteOr (p.midGain, midGain);
+    sideGain = finiteOr (p.sideGain, sideGain);
+    linkFilter = truncatedOr (p.linkFilter, linkFilter);
+    linkDelay = truncatedOr (p.linkDelay, linkDelay);
+    leftLowPassHz = finiteOr (p.leftLowPass, leftLowPassHz);
+    rightLowPassHz = finiteOr (p.rightLowPass, rightLowPassHz);
+    leftHighPassHz = finiteOr (p.leftHighPass, leftHighPassHz);
+    rightHighPassHz = finiteOr (p.rightHighPass, rightHighPassHz);
+    leftBandPassHz = finiteOr (p.leftBandPass, leftBandPassHz);
+    rightBandPassHz = finiteOr (p.rightBandPass, rightBandPassHz);
+    leftNotchHz = finiteOr (p.leftNotch, leftNotchHz);
+    rightNotchHz = finiteOr (p.rightNotch, rightNotchHz);
+
+    dspActive = truncatedOr (p.dspButton, dspActive ? 0 : 1) != 1;
+    passThroughOff = truncatedOr (p.passThrough, passThroughOff ? 0 : 1) != 1;
+    midSideMode = truncatedOr (p.midSide, midSideMode ? 1 : 0) == 1;
+}
+
+void Dorvaktemp24AudioProcessor::updateParameters() noexcept
+{
+    linkWriteBack.beginBlock();
+    readSnapshot();
 
     // Converted with the rate the previous block saw (0 before the first block).
     const auto rate = static_cast<float> (blockSampleRate);
     const auto delayLeftSamples = (delayLeftMs / 1000.0f) * rate;
     const auto delayRightSamples = (delayRightMs / 1000.0f) * rate;
-
-    dspActive = truncated (p.dspButton) != 1;
-    passThroughOff = truncated (p.passThrough) != 1;
-    midSideMode = truncated (p.midSide) == 1;
 
     leftAllPassSmoother.setTargetValue (leftAllPassHz);
     rightAllPassSmoother.setTargetValue (rightAllPassHz);
@@ -123,43 +131,20 @@ void Dorvaktemp24AudioProcessor::updateParameters() noexcept
         previousFilterType = filterType;
     }
 
+    // The right channel follows the left from the next block on: this block's right targets were
+    // taken above, before the write-back below moves the right parameters.
     if (linkFilter == 1)
-        applyFilterLink();
+    {
+        rightAllPassHz = leftAllPassHz;
+        rightLowPassHz = leftLowPassHz;
+        rightHighPassHz = leftHighPassHz;
+        rightBandPassHz = leftBandPassHz;
+        rightNotchHz = leftNotchHz;
+        rightQ = leftQ;
+    }
 
     if (linkDelay == 1)
-        applyDelayLink();
-}
+        delayRightMs = delayLeftMs;
 
-void Dorvaktemp24AudioProcessor::applyFilterLink() noexcept
-{
-    rightAllPassHz = leftAllPassHz;
-    rightLowPassHz = leftLowPassHz;
-    rightHighPassHz = leftHighPassHz;
-    rightBandPassHz = leftBandPassHz;
-    rightNotchHz = leftNotchHz;
-    rightQ = leftQ;
-
-    // Pairs of (left, right) in the order they are written back.
-    const std::array<float, 12> values { leftAllPassHz, rightAllPassHz, leftLowPassHz, rightLowPassHz,
-                                         leftHighPassHz, rightHighPassHz, leftBandPassHz, rightBandPassHz,
-                                         leftNotchHz, rightNotchHz, leftQ, rightQ };
-    const auto& targets = parameterHandles.filterLinkTargets;
-
-    std::array<float, 12> normalised {};
-    for (size_t i = 0; i < targets.size(); ++i)
-        normalised[i] = normalisedFor (*targets[i], values[i]);
-
-    for (size_t i = 0; i < targets.size(); ++i)
-        targets[i]->setValueNotifyingHost (normalised[i]);
-}
-
-void Dorvaktemp24AudioProcessor::applyDelayLink() noexcept
-{
-    delayRightMs = delayLeftMs;
-
-    auto& [left, right] = parameterHandles.delayLinkTargets;
-    const auto leftValue = normalisedFor (*left, delayLeftMs);
-    const auto rightValue = normalisedFor (*right, delayLeftMs);
-    left->setValueNotifyingHost (leftValue);
-    right->setValueNotifyingHost (rightValue);
+    linkWriteBack.apply (linkFilter == 1, linkDelay == 1);
 }

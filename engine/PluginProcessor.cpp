@@ -21,6 +21,10 @@ Dorvaktemp24AudioProcessor::Dorvaktemp24AudioProcessor()
         filter->coefficients = new juce::dsp::IIR::Coefficients<float> (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
         filter->reset();
     }
+
+    // The snapshot starts from the defaults, which stand in for any non-number a host sends
+    // before the first block.
+    readSnapshot();
 }
 
 Dorvaktemp24AudioProcessor::~Dorvaktemp24AudioProcessor()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FeedbackDelayLine.h"
+#include "LinkWriteBack.h"
 #include "ParameterHandles.h"
 #include "ScopeFeed.h"
 
@@ -139,13 +140,14 @@ public:
 private:
     void configureSettingsStore();
     void restartLogo();
+    void readSnapshot() noexcept;
     void updateParameters() noexcept;
-    void applyFilterLink() noexcept;
-    void applyDelayLink() noexcept;
+    void discardNonFiniteOutput (juce::AudioBuffer<float>& buffer) noexcept;
     void renderLogo (int numSamples, bool feedScope) noexcept;
     void updateMeters (const juce::AudioBuffer<float>& buffer) noexcept;
 
     ParameterHandles parameterHandles { valueTreeState };
+    LinkWriteBack linkWriteBack { valueTreeState };
     juce::AudioBuffer<float> logoScratch;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Dorvaktemp24AudioProcessor)

@@ -23,8 +23,10 @@ juce::ValueTree defaultsTree (juce::AudioProcessorValueTreeState& state)
 // corrupt the audio) and count as absent; out-of-range values are limited by the parameter's own
 // range; every parameter the tree leaves out takes its default. The installed tree holds every
 // parameter, so the next save loses nothing. A tree that sets none of our parameters changes
-// nothing rather than resetting the sound. Returns whether the tree was installed.
-bool installParameterTree (juce::AudioProcessorValueTreeState& state, const juce::ValueTree& incoming)
+// nothing rather than resetting the sound. The audio thread's link write-back stays clear of the
+// replacement, so it cannot put older values back. Returns whether the tree was installed.
+bool installParameterTree (juce::AudioProcessorValueTreeState& state, LinkWriteBack& linkWriteBack,
+                           const juce::ValueTree& incoming)
 {
     if (! incoming.isValid())
         return false;
@@ -44,6 +46,7 @@ bool installParameterTree (juce::AudioProcessorValueTreeState& state, const juce
     if (! merged.isValid())
         return false;
 
+    const LinkWriteBack::TreeReplacement replacement (linkWriteBack);
     state.replaceState (merged);
     return true;
 }
@@ -61,12 +64,12 @@ void Dorvaktemp24AudioProcessor::getStateInformation (juce::MemoryBlock& destDat
 void Dorvaktemp24AudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     if (sizeInBytes > 0)
-        installParameterTree (valueTreeState, StateBlock::read (data, (size_t) sizeInBytes));
+        installParameterTree (valueTreeState, linkWriteBack, StateBlock::read (data, (size_t) sizeInBytes));
 }
 
 void Dorvaktemp24AudioProcessor::loadPresetFile (const juce::File& file)
 {
-    if (installParameterTree (valueTreeState, PresetFile::read (file)))
+    if (installParameterTree (valueTreeState, linkWriteBack, PresetFile::read (file)))
         currentPresetPath = file.getFullPathName();
 }
 

@@ -173,3 +173,41 @@ TEST (FeedbackDelayLine, ReadsAcrossTheRingsEndLikeTheModularFormula)
             EXPECT_FLOAT_EQ (line.readSample(), reference (w, d)) << "w " << w << " d " << d;
         }
 }
+
+TEST (FeedbackDelayLine, ASmoothedDelayThatIsNoNumberStartsAgainFromTheTarget)
+{
+    // A smoothing step mixes in the last delay, so one that is no number would stay one for good
+    // and the line would read one sample back for ever.
+    const float poisoned[] = { std::nanf (""), INFINITY, -INFINITY };
+
+    for (const auto bad : poisoned)
+    {
+        FeedbackDelayLine line;
+        line.smoothingCoefficient = FeedbackDelayLine::smoothingCoefficientFor (48000.0);
+        line.targetDelay = 480.0f;
+        line.currentDelay = bad;
+
+        // The input is 1, 2, 3, ...: an output of k at step n is a delay of n + 1 - k samples.
+        float wet = 0.0f;
+        for (int n = 0; n <= 900; ++n)
+        {
+            wet = line.readSample();
+            line.writeSample ((float) (n + 1), line.readSample());
+        }
+        EXPECT_TRUE (std::isfinite (line.currentDelay)) << bad;
+        EXPECT_NEAR (901.0f - wet, 481.0f, 1.0e-3f) << bad;
+    }
+}
+
+TEST (FeedbackDelayLine, ClearSilencesTheRingAndKeepsTheDelay)
+{
+    FeedbackDelayLine line;
+    line.feedbackGain = 0.98f;
+    runSettled (line, 10.0f, std::vector<float> (100, 1.0e30f));
+    line.clear();
+
+    const auto wet = runSettled (line, 10.0f, std::vector<float> (20, 0.0f));
+    for (auto w : wet)
+        EXPECT_EQ (w, 0.0f);
+    EXPECT_EQ (line.currentDelay, 10.0f);
+}
