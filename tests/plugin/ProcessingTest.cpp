@@ -1,5 +1,5 @@
-#include "ParameterIDs.h"
 #include "FrameworkAssertions.h"
+#include "ParameterIDs.h"
 #include "ProcessorHarness.h"
 
 #include <gtest/gtest.h>
