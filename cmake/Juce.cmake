@@ -1,7 +1,28 @@
-# JUCE is Debian's source package, unpacked by scripts/setup.sh into a cache outside the work tree.
-set(QUELVANE_JUCE_DIR "$ENV{HOME}/.cache/quelvane/juce-8.0.6+ds-2" CACHE PATH "Unpacked JUCE 8.0.6 source tree")
+# JUCE is Debian's source package, unpacked by scripts/setup.sh into a cache outside the work tree
+# and copied with our framework patches (patches/juce) applied. The copy is named after the patch
+# set, the same way setup.sh names it, so a changed set never builds against a stale tree.
 if(DEFINED ENV{QUELVANE_CACHE})
-    set(QUELVANE_JUCE_DIR "$ENV{QUELVANE_CACHE}/juce-8.0.6+ds-2" CACHE PATH "" FORCE)
+    set(quelvane_cache "$ENV{QUELVANE_CACHE}")
+else()
+    set(quelvane_cache "$ENV{HOME}/.cache/quelvane")
+endif()
+
+file(GLOB quelvane_juce_patches CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/patches/juce/*.patch")
+set(quelvane_patch_set "")
+foreach(patch_file IN LISTS quelvane_juce_patches)
+    file(SHA256 "${patch_file}" patch_hash)
+    string(APPEND quelvane_patch_set "${patch_hash}\n")
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
+endforeach()
+string(SHA256 quelvane_patch_set "${quelvane_patch_set}")
+string(SUBSTRING "${quelvane_patch_set}" 0 12 quelvane_patch_set)
+
+# Only for checking what the patches mend: a build against another tree (e.g. the unpatched one).
+set(QUELVANE_JUCE_TREE "" CACHE PATH "JUCE 8.0.6 tree to build against instead of the patched one")
+if(QUELVANE_JUCE_TREE)
+    set(QUELVANE_JUCE_DIR "${QUELVANE_JUCE_TREE}")
+else()
+    set(QUELVANE_JUCE_DIR "${quelvane_cache}/juce-8.0.6+ds-2-patched-${quelvane_patch_set}")
 endif()
 if(NOT EXISTS "${QUELVANE_JUCE_DIR}/CMakeLists.txt")
     message(FATAL_ERROR "JUCE not found at ${QUELVANE_JUCE_DIR}: run scripts/setup.sh first")
@@ -25,3 +46,9 @@ target_link_libraries(quelvane_juce_config INTERFACE
     PkgConfig::QUELVANE_CODECS
     PkgConfig::QUELVANE_IMAGE_LIBS
     juce::juce_recommended_config_flags)
+
+# Sanitizer builds also report the framework's own assertions (through juce::Logger), so that a
+# test can catch our code tripping one; optimised builds keep them compiled out.
+if(QUELVANE_SANITIZERS)
+    target_compile_definitions(quelvane_juce_config INTERFACE JUCE_LOG_ASSERTIONS=1)
+endif()

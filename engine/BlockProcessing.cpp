@@ -124,7 +124,8 @@ void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
     panner.setRule (juce::dsp::PannerRule::balanced);
     panner.setPan (juce::jlimit (-1.0f, 1.0f, pan));
     juce::dsp::AudioBlock<float> block (buffer);
-    panner.process (juce::dsp::ProcessContextReplacing<float> (block));
+    if (numSamples > 0) // the framework's panner asserts on an empty block
+        panner.process (juce::dsp::ProcessContextReplacing<float> (block));
     discardNonFiniteOutput (buffer);
 
     if (numChannels >= 2)

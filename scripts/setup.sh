@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
-# Installs what the build needs on a fresh Debian 12 machine and unpacks JUCE into a
-# cache outside the work tree. Idempotent: a second run does no apt work and no download.
+# Installs what the build needs on a fresh Debian 12 machine, unpacks JUCE into a cache outside
+# the work tree and makes a copy of it with our framework patches (patches/juce) applied; the
+# build uses that copy. Idempotent: a second run does no apt work, no download and no patching.
 set -euo pipefail
 
+ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 CACHE_DIR="${QUELVANE_CACHE:-$HOME/.cache/quelvane}"
 JUCE_VERSION="8.0.6+ds-2"
 JUCE_DIR="$CACHE_DIR/juce-$JUCE_VERSION"
+PATCH_DIR="$ROOT/patches/juce"
 
 PACKAGES=(
-    cmake ninja-build ccache pkg-config g++ clang libclang-rt-14-dev dpkg-dev xz-utils
+    cmake ninja-build ccache pkg-config g++ clang libclang-rt-14-dev dpkg-dev xz-utils patch
     libasound2-dev libfreetype-dev libfontconfig1-dev
     libx11-dev libxcomposite-dev libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev
     libjpeg-dev libpng-dev zlib1g-dev libflac-dev libvorbis-dev libogg-dev
@@ -66,6 +69,34 @@ SUMS
     mv "$work/juce" "$JUCE_DIR"
 }
 
+# The patched tree is named after the patch set (cmake/Juce.cmake forms the same name), so a
+# changed set gets a fresh tree and the unpacked one is never written to.
+patch_set_id() {
+    local p
+    for p in "${PATCHES[@]}"; do sha256sum < "$p" | cut -d ' ' -f 1; done | sha256sum | cut -c 1-12
+}
+
+patch_juce() {
+    [ -f "$PATCHED_DIR/.quelvane-patched" ] && return 0
+    local work; work=$(mktemp -d "$CACHE_DIR/patch.XXXXXX")
+    trap 'rm -rf "$work"' RETURN
+    cp -a "$JUCE_DIR" "$work/juce"
+    local p
+    for p in "${PATCHES[@]}"; do
+        if ! patch -d "$work/juce" -p1 --forward --batch --silent --no-backup-if-mismatch -r - < "$p"; then
+            echo "setup: ${p#"$ROOT"/} no longer applies to JUCE $JUCE_VERSION" >&2
+            return 1
+        fi
+    done
+    touch "$work/juce/.quelvane-patched"
+    # Another set-up may have made the same tree meanwhile; either copy is the same.
+    mv -T "$work/juce" "$PATCHED_DIR" 2>/dev/null || [ -f "$PATCHED_DIR/.quelvane-patched" ]
+}
+
 install_packages
 fetch_juce
-echo "setup: JUCE at $JUCE_DIR"
+PATCHES=()
+while IFS= read -r -d '' p; do PATCHES+=("$p"); done < <(find "$PATCH_DIR" -maxdepth 1 -name '*.patch' -print0 | LC_ALL=C sort -z)
+PATCHED_DIR="$CACHE_DIR/juce-$JUCE_VERSION-patched-$(patch_set_id)"
+patch_juce
+echo "setup: JUCE with ${#PATCHES[@]} patches at $PATCHED_DIR"

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string_view>
+
 namespace
 {
 constexpr int numParameters = 42;
@@ -14,8 +17,16 @@ std::vector<float> valuesOf (juce::AudioPluginInstance& plugin)
     return values;
 }
 
-// Every parameter to a value it can hold (so that the host's copy of it is the plug-in's value),
-// spread over the range and away from the default: the far end for two-state switches.
+void processOneBlock (juce::AudioPluginInstance& plugin)
+{
+    juce::AudioBuffer<float> buffer (2, 256);
+    buffer.clear();
+    juce::MidiBuffer midi;
+    plugin.processBlock (buffer, midi);
+}
+
+// Moves every parameter to a value it can hold (so that the host's copy of it is the plug-in's
+// value), spread over the range and away from the default: the far end for two-state switches.
 void setAwayFromDefaults (juce::AudioPluginInstance& plugin)
 {
     const auto& parameters = plugin.getParameters();
@@ -30,13 +41,42 @@ void setAwayFromDefaults (juce::AudioPluginInstance& plugin)
     }
 }
 
-void processOneBlock (juce::AudioPluginInstance& plugin)
+// The plug-in's own part of a host state block: the framework's VST3 client appends its private
+// record to it, ending in an 8-byte size and the record's name.
+struct ComponentState
 {
-    juce::AudioBuffer<float> buffer (2, 256);
-    buffer.clear();
-    juce::MidiBuffer midi;
-    plugin.processBlock (buffer, midi);
-}
+    std::unique_ptr<juce::XmlElement> hostState;
+    juce::MemoryBlock component;
+
+    explicit ComponentState (const juce::MemoryBlock& state)
+        : hostState (juce::AudioProcessor::getXmlFromBinary (state.getData(), (int) state.getSize()))
+    {
+        if (auto* element = hostState != nullptr ? hostState->getChildByName ("IComponent") : nullptr)
+            component.fromBase64Encoding (element->getAllSubText());
+    }
+
+    static constexpr std::string_view recordName = "JUCEPrivateData";
+
+    bool hasPrivateRecord() const
+    {
+        const auto size = component.getSize();
+        return size > recordName.size() + sizeof (juce::uint64)
+            && std::memcmp (static_cast<const char*> (component.getData()) + size - recordName.size(), recordName.data(), recordName.size()) == 0;
+    }
+
+    size_t privateSizeOffset() const { return component.getSize() - recordName.size() - sizeof (juce::uint64); }
+
+    juce::MemoryBlock withComponent (const juce::MemoryBlock& replacement) const
+    {
+        juce::XmlElement copy (*hostState);
+        auto* element = copy.getChildByName ("IComponent");
+        element->deleteAllTextElements();
+        element->addTextElement (replacement.toBase64Encoding());
+        juce::MemoryBlock block;
+        juce::AudioProcessor::copyXmlToBinary (copy, block);
+        return block;
+    }
+};
 } // namespace
 
 // The host's own path: it sets parameters, takes the state of one instance (the plug-in's block
@@ -120,4 +160,62 @@ TEST (HostedState, AStateNamingOnlyWidthReturnsEveryOtherParameterToItsDefault)
     }
 
     plugin->releaseResources();
+}
+
+// A damaged project: one flipped bit in the size of the framework's private record must neither
+// crash the host nor install half a state. Each parameter comes back as saved or stays as it was.
+TEST (HostedState, DamagedPrivateRecordSizeRestoresOrLeavesEachParameter)
+{
+    auto source = hosted::instantiate();
+    ASSERT_NE (source, nullptr);
+    source->prepareToPlay (48000.0, 256);
+    setAwayFromDefaults (*source);
+    processOneBlock (*source);
+    const auto saved = valuesOf (*source);
+
+    juce::MemoryBlock state;
+    source->getStateInformation (state);
+    const ComponentState parsed (state);
+    ASSERT_TRUE (parsed.hasPrivateRecord());
+
+    auto target = hosted::instantiate();
+    ASSERT_NE (target, nullptr);
+    juce::MemoryBlock defaultState;
+    target->getStateInformation (defaultState);
+    const auto defaults = valuesOf (*target);
+
+    const auto offset = parsed.privateSizeOffset();
+    juce::uint64 recordSize = 0;
+    std::memcpy (&recordSize, static_cast<const char*> (parsed.component.getData()) + offset, sizeof (recordSize));
+    recordSize = juce::ByteOrder::swapIfBigEndian (recordSize);
+
+    for (int bit = 0; bit < 64; ++bit)
+    {
+        const auto damagedSize = recordSize ^ (juce::uint64 { 1 } << bit);
+        const auto stored = juce::ByteOrder::swapIfBigEndian (damagedSize);
+        auto damaged = parsed.component;
+        damaged.copyFrom (&stored, (int) offset, sizeof (stored));
+
+        target->setStateInformation (defaultState.getData(), (int) defaultState.getSize());
+        const auto block = parsed.withComponent (damaged);
+        target->setStateInformation (block.getData(), (int) block.getSize());
+
+        // A record that would not fit in front of its size, after the zero word that opens it,
+        // cannot be right: the whole block is then the plug-in's, as from a framework without it.
+        const auto fits = damagedSize <= offset - sizeof (juce::uint64);
+        const auto values = valuesOf (*target);
+        for (int i = 0; i < numParameters; ++i)
+        {
+            const auto v = values[(size_t) i];
+            const auto restored = std::abs (v - saved[(size_t) i]) <= 1.0e-6f;
+            EXPECT_TRUE (restored || std::abs (v - defaults[(size_t) i]) <= 1.0e-6f)
+                << "bit " << bit << ", " << target->getParameters()[i]->getName (100) << " = " << v;
+            if (! fits)
+            {
+                EXPECT_TRUE (restored) << "bit " << bit << ", " << target->getParameters()[i]->getName (100);
+            }
+        }
+    }
+
+    source->releaseResources();
 }

@@ -1,3 +1,4 @@
+#include "FrameworkAssertions.h"
 #include "ParameterIDs.h"
 #include "ProcessorHarness.h"
 
@@ -252,4 +253,31 @@ TEST (Processing, MonoLayoutProcessesItsOneChannel)
     const auto& bypassed = h.processBlock (twoTones);
     for (int i = 0; i < h.blockSize; ++i)
         ASSERT_EQ (bypassed.getSample (0, i), twoTones (0, start + i));
+}
+
+// A host may pass an empty block (some do to flush parameters); nothing on the way may trip a
+// framework assertion, whatever the layout and switches.
+TEST (Processing, EmptyBlockTripsNoFrameworkAssertion)
+{
+    if (! FrameworkAssertions::reported)
+        GTEST_SKIP() << "framework assertions are reported in sanitizer builds only";
+
+    struct Case { int channels; float dspButton; float pan; };
+    const Case cases[] = { { 2, 0.0f, 0.0f }, { 2, 0.0f, 0.6f }, { 2, 1.0f, -0.4f }, { 1, 0.0f, 0.0f } };
+
+    for (const auto& c : cases)
+    {
+        ProcessorHarness h (48000.0, 480, c.channels);
+        h.set (ParamIDs::dspbutton, c.dspButton);
+        h.set (ParamIDs::pan, c.pan);
+        h.processBlocks (2, ProcessorHarness::silence);
+
+        juce::AudioBuffer<float> empty (c.channels, 0);
+        juce::MidiBuffer midi;
+        FrameworkAssertions assertions;
+        h.processor.processBlock (empty, midi);
+        EXPECT_TRUE (assertions.failures.isEmpty())
+            << c.channels << " channels, dsp button " << c.dspButton << ", pan " << c.pan << ": "
+            << assertions.failures.joinIntoString (", ");
+    }
 }
