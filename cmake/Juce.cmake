@@ -28,6 +28,16 @@ if(NOT EXISTS "${QUELVANE_JUCE_DIR}/CMakeLists.txt")
     message(FATAL_ERROR "JUCE not found at ${QUELVANE_JUCE_DIR}: run scripts/setup.sh first")
 endif()
 
+# JUCE configures its helper tool in a build of its own that remembers its source tree; a build
+# folder made against another tree (before a patch set changed) would refuse to configure it.
+set(quelvane_juceaide_cache "${CMAKE_BINARY_DIR}/juce/tools/CMakeCache.txt")
+if(EXISTS "${quelvane_juceaide_cache}")
+    file(STRINGS "${quelvane_juceaide_cache}" quelvane_juceaide_home REGEX "^CMAKE_HOME_DIRECTORY:")
+    if(NOT quelvane_juceaide_home STREQUAL "CMAKE_HOME_DIRECTORY:INTERNAL=${QUELVANE_JUCE_DIR}")
+        file(REMOVE_RECURSE "${CMAKE_BINARY_DIR}/juce/tools")
+    endif()
+endif()
+
 add_subdirectory("${QUELVANE_JUCE_DIR}" "${CMAKE_BINARY_DIR}/juce" EXCLUDE_FROM_ALL)
 
 # Debian's JUCE carries no codec sources: the audio formats link the system libraries.
