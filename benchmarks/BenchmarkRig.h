@@ -30,26 +30,36 @@ enum class Preset { defaults, everythingOn, everythingOnUnlinked };
 // pass-through off; with or without both links.
 std::vector<Setting> settingsFor (Preset preset);
 
-// Fresh noise every block: processing in place would otherwise feed the output back in and let
-// the signal drift towards silence or denormals.
+// Stereo noise, the same for every run.
 juce::AudioBuffer<float> noise (int blockSize);
 
 // Runs fn on the message thread and waits for it, as a host creates and sets up plug-ins there.
 void onMessageThread (const std::function<void()>& fn);
 
-// Times the benchmark loop over processBlock and reports nanoseconds per stereo frame as a plain
-// number (a rate counter would print a unit of its own).
+// Times the benchmark loop over process (buffer, midi) and reports nanoseconds per stereo frame
+// as a plain number (a rate counter would print a unit of its own). The buffer gets fresh noise
+// every block: processing in place would otherwise feed the output back in and let the signal
+// drift towards silence or denormals.
 template <typename Process>
 void measure (benchmark::State& state, int blockSize, Process&& process)
 {
+    const auto input = noise (blockSize);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    const auto next = [&]
+    {
+        buffer.makeCopyOf (input, true);
+        process (buffer, midi);
+    };
+
     // Let the start-up logo finish first: the figures are for steady processing.
     for (double seconds = 0.0; seconds < 6.0; seconds += blockSize / sampleRate)
-        process();
+        next();
 
     const auto start = std::chrono::steady_clock::now();
     for (auto _ : state)
     {
-        process();
+        next();
         benchmark::ClobberMemory();
     }
     const std::chrono::duration<double, std::nano> elapsed = std::chrono::steady_clock::now() - start;

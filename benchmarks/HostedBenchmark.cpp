@@ -64,13 +64,8 @@ void processBlock (benchmark::State& state, rig::Preset preset)
         return;
     }
 
-    const auto noise = rig::noise (blockSize);
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-
-    rig::measure (state, blockSize, [&]
+    rig::measure (state, blockSize, [&] (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
     {
-        buffer.makeCopyOf (noise, true);
         plugin->processBlock (buffer, midi);
     });
 

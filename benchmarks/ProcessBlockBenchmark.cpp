@@ -42,13 +42,8 @@ void processBlock (benchmark::State& state, rig::Preset preset)
             processor->scopeFeed.attach (sink);
     });
 
-    const auto noise = rig::noise (blockSize);
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-
-    rig::measure (state, blockSize, [&]
+    rig::measure (state, blockSize, [&] (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
     {
-        buffer.makeCopyOf (noise, true);
         processor->processBlock (buffer, midi);
     });
 
