@@ -29,16 +29,60 @@ public:
     float targetDelay = 0.0f;
     float smoothingCoefficient = 0.0f;
     float feedbackGain = 0.0f;
+
+    // The line's moving parts copied out for a run of samples: a loop over a block keeps them in
+    // registers, where the ring's stores would otherwise force them back to memory every sample.
+    // The same two operations as the line's own, which use it.
+    struct Cursor
+    {
+        float read() noexcept;
+        void write (float input, float feedbackTap) noexcept;
+
+        float* ring;
+        int length;
+        int writePosition;
+        float currentDelay;
+        float targetDelay;
+        float smoothingCoefficient;
+        float feedbackGain;
+    };
+
+    Cursor cursor() noexcept
+    {
+        return { delayBuffer.data(), bufferLength, writePosition, currentDelay, targetDelay, smoothingCoefficient, feedbackGain };
+    }
+
+    // Takes back what a run of samples moved.
+    void keep (const Cursor& c) noexcept
+    {
+        writePosition = c.writePosition;
+        currentDelay = c.currentDelay;
+    }
 };
 
-// Defined here so the chain's per-sample loop can inline them.
 inline float FeedbackDelayLine::readSample() noexcept
+{
+    auto c = cursor();
+    const auto y = c.read();
+    keep (c);
+    return y;
+}
+
+inline void FeedbackDelayLine::writeSample (float input, float feedbackTap) noexcept
+{
+    auto c = cursor();
+    c.write (input, feedbackTap);
+    keep (c);
+}
+
+// Defined here so the chain's per-sample loop can inline them.
+inline float FeedbackDelayLine::Cursor::read() noexcept
 {
     const auto c = smoothingCoefficient;
     const auto d = (1.0f - c) * targetDelay + c * currentDelay;
     currentDelay = d;
 
-    const auto n = bufferLength;
+    const auto n = length;
     const auto w = writePosition;
 
     // Under two samples there is no room for the cubic's leading point: the last sample written
@@ -48,7 +92,7 @@ inline float FeedbackDelayLine::readSample() noexcept
         auto i = (w + n - 1) % n;
         if (i < 0 || i >= n)
             i = 0;
-        return delayBuffer[(size_t) i];
+        return ring[i];
     }
 
     // Delays far beyond the ring only need to stay inside int before the remainder below; they
@@ -69,13 +113,13 @@ inline float FeedbackDelayLine::readSample() noexcept
             i -= n;
 
         const auto next = [n] (int j) { return j + 1 == n ? 0 : j + 1; };
-        y0 = delayBuffer[(size_t) i];
+        y0 = ring[i];
         i = next (i);
-        y1 = delayBuffer[(size_t) i];
+        y1 = ring[i];
         i = next (i);
-        y2 = delayBuffer[(size_t) i];
+        y2 = ring[i];
         i = next (i);
-        y3 = delayBuffer[(size_t) i];
+        y3 = ring[i];
     }
     else
     {
@@ -85,10 +129,10 @@ inline float FeedbackDelayLine::readSample() noexcept
         const auto i2 = (i1 + 1) % n;
         const auto i3 = (i2 + 1) % n;
 
-        y0 = delayBuffer[(size_t) clampIndex (i0)];
-        y1 = delayBuffer[(size_t) clampIndex (i1)];
-        y2 = delayBuffer[(size_t) clampIndex (i2)];
-        y3 = delayBuffer[(size_t) clampIndex (i3)];
+        y0 = ring[clampIndex (i0)];
+        y1 = ring[clampIndex (i1)];
+        y2 = ring[clampIndex (i2)];
+        y3 = ring[clampIndex (i3)];
     }
 
     // Catmull-Rom between y1 (fraction 0) and y2 (fraction 1).
@@ -99,10 +143,10 @@ inline float FeedbackDelayLine::readSample() noexcept
     return a3 * fraction * fraction * fraction + a2 * fraction * fraction + a1 * fraction + y1;
 }
 
-inline void FeedbackDelayLine::writeSample (float input, float feedbackTap) noexcept
+inline void FeedbackDelayLine::Cursor::write (float input, float feedbackTap) noexcept
 {
-    delayBuffer[(size_t) writePosition] = feedbackTap * feedbackGain + input;
+    ring[writePosition] = feedbackTap * feedbackGain + input;
 
-    if (++writePosition >= bufferLength)
+    if (++writePosition >= length)
         writePosition = 0;
 }
