@@ -27,6 +27,7 @@ struct Case
     double laterRate = 0.0;      // when set, the host re-prepares at this rate half-way through
     int channels = 2;
     std::uint64_t digest = 0;
+    long long length = 40000;    // samples; long enough for the longest delay (250 ms at 96 kHz) to come round
 };
 
 // FNV-1a over the bit patterns: a float that changes in its last bit changes the digest.
@@ -81,8 +82,7 @@ std::uint64_t render (const Case& c)
     prepare (processor, c.sampleRate, largest);
     apply (processor, c.settings);
 
-    // Long enough for the longest delay (250 ms at 96 kHz) to come round more than once.
-    constexpr long long total = 40000;
+    const auto total = c.length;
     juce::AudioBuffer<float> buffer (c.channels, largest);
     juce::MidiBuffer midi;
     juce::Random random (7);
@@ -176,6 +176,11 @@ TEST (RenderDigest, EveryOutputBitMatchesTheRecordedRenders)
         { "chain off, panned", 48000.0, { 64 }, { { dspbutton, 1.0f }, { pan, -0.6f } }, { { pan, 0.9f } }, 0.0, 2, 0x15617c025ad6813dull },
         { "gains and width", 48000.0, { 512 }, { { width, 1.5f }, { midvol, 0.7f }, { sidevol, 1.8f }, { input, 0.5f }, { output, 1.9f } }, { { width, 0.0f } }, 0.0, 2, 0xb7fccb628d4828bdull },
         { "mono", 48000.0, { 64 }, with (everythingOn, { { linkf, 0.0f } }), { { midside, 0.0f } }, 0.0, 1, 0xe6df0b1edf7e3cbfull },
+        // Long enough for the delay smoothing to come to rest and for the rings to wrap round.
+        { "settled lines past the ring's end", 44100.0, { 512 }, { { delaysam, 28.0f }, { delaysamr, 17.0f }, { feedback, 0.5f }, { delaymix, 0.5f } }, {}, 0.0, 2, 0x018b073df8973084ull, 200000 },
+        { "settled, pass-through off, blocks beyond the delay", 48000.0, { 17, 300, 64, 1 }, { { pass, 0.0f }, { midside, 1.0f }, { delaysam, 5.0f }, { delaysamr, 2.0f }, { feedback, 0.9f }, { filtersel, 1.0f }, { midsel, 0.0f }, { satm, 6.0f } }, {}, 0.0, 2, 0x5a1e71a7e9fdd155ull, 150000 },
+        { "settled, delays of two and three samples", 48000.0, { 1, 2, 32 }, { { delaysam, 0.05f }, { delaysamr, 0.07f }, { feedback, 0.6f }, { delaymix, 0.7f } }, {}, 0.0, 2, 0x490bee09fab78fc4ull, 60000 },
+        { "settled longest delays, mono", 96000.0, { 512 }, with (everythingOn, { { delaysam, 250.0f }, { linkd, 0.0f } }), {}, 0.0, 1, 0x5febee94983e0b6cull, 200000 },
     };
 
     for (const auto& c : cases)
