@@ -1,6 +1,8 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <vector>
 
 // A fractional delay with feedback: a fixed ring, a one-pole smoothed read delay (in samples)
@@ -38,6 +40,13 @@ public:
         float read() noexcept;
         void write (float input, float feedbackTap) noexcept;
 
+        // Once the smoothing has settled (a step leaves the delay exactly where it is), every
+        // read of the next n samples has the same delay, and both taps of a sample read the same
+        // slots. When, besides, none of those slots is written within the n samples and they do
+        // not wrap around the ring, this returns true and fills taps with the n samples' reads;
+        // the caller then writes each sample with its tap as both wet and feedback tap.
+        bool settledTaps (float* taps, int n) noexcept;
+
         float* ring;
         int length;
         int writePosition;
@@ -73,6 +82,16 @@ inline void FeedbackDelayLine::writeSample (float input, float feedbackTap) noex
     auto c = cursor();
     c.write (input, feedbackTap);
     keep (c);
+}
+
+// Catmull-Rom between y1 (fraction 0) and y2 (fraction 1).
+inline float catmullRom (float y0, float y1, float y2, float y3, float fraction) noexcept
+{
+    const auto a3 = 1.5f * y1 - 0.5f * y0 - 1.5f * y2 + 0.5f * y3;
+    const auto a2 = y0 - 2.5f * y1 + 2.0f * y2 - 0.5f * y3;
+    const auto a1 = 0.5f * y2 - 0.5f * y0;
+
+    return a3 * fraction * fraction * fraction + a2 * fraction * fraction + a1 * fraction + y1;
 }
 
 // Defined here so the chain's per-sample loop can inline them.
@@ -135,12 +154,37 @@ inline float FeedbackDelayLine::Cursor::read() noexcept
         y3 = ring[clampIndex (i3)];
     }
 
-    // Catmull-Rom between y1 (fraction 0) and y2 (fraction 1).
-    const auto a3 = 1.5f * y1 - 0.5f * y0 - 1.5f * y2 + 0.5f * y3;
-    const auto a2 = y0 - 2.5f * y1 + 2.0f * y2 - 0.5f * y3;
-    const auto a1 = 0.5f * y2 - 0.5f * y0;
+    return catmullRom (y0, y1, y2, y3, fraction);
+}
 
-    return a3 * fraction * fraction * fraction + a2 * fraction * fraction + a1 * fraction + y1;
+inline bool FeedbackDelayLine::Cursor::settledTaps (float* taps, int n) noexcept
+{
+    const auto c = smoothingCoefficient;
+    const auto d = currentDelay;
+    const auto next = (1.0f - c) * targetDelay + c * d;
+
+    if (std::bit_cast<std::uint32_t> (next) != std::bit_cast<std::uint32_t> (d) || ! (d >= 2.0f) || d > 1.0e9f)
+        return false;
+
+    const auto whole = static_cast<int> (d);
+    const auto fraction = d - static_cast<float> (whole);
+    const auto w = writePosition;
+
+    // The newest slot sample k reads is w + k - whole + 1: older than the block while k < whole - 1.
+    if (whole > length - 2 || w < 0 || w >= length || n > whole - 1)
+        return false;
+
+    auto first = w + length - whole - 2;
+    if (first >= length)
+        first -= length;
+    if (first + n + 2 >= length)
+        return false;
+
+    const auto* y = ring + first;
+    for (int k = 0; k < n; ++k)
+        taps[k] = catmullRom (y[k], y[k + 1], y[k + 2], y[k + 3], fraction);
+
+    return true;
 }
 
 inline void FeedbackDelayLine::Cursor::write (float input, float feedbackTap) noexcept

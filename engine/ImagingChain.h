@@ -64,8 +64,54 @@ inline float filterDelayStage (float x, FeedbackDelayLine::Cursor& line, Biquad&
     }
 }
 
-// Input gain, routing, filter-and-delay stage, gains and width for n samples: mid and side out,
-// ready for the curves. right may be left (a single channel runs as both).
+// The same stage with both taps already read (a settled line): one tap serves as wet and
+// feedback tap alike.
+template <bool passThroughOff>
+inline float filterDelayStage (float x, float tap, FeedbackDelayLine::Cursor& line, Biquad& filter, float mix) noexcept
+{
+    if constexpr (passThroughOff)
+    {
+        line.write (x, tap);
+        return filter.processSample (mix * tap) + x;
+    }
+    else
+    {
+        const auto filtered = filter.processSample (x);
+        line.write (filtered, tap);
+        return (tap - filtered) * mix + filtered;
+    }
+}
+
+// Input gain, routing, gains and width around a per-channel stage for n samples: mid and side
+// out, ready for the curves. right may be left (a single channel runs as both).
+template <bool midSideMode, typename StageA, typename StageB>
+void routePiece (const float* left, const float* right, int n, const ChainBlockValues& v,
+                 StageA&& stageA, StageB&& stageB, float* mid, float* side) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        const auto l = left[i] * v.inGain;
+        const auto r = right[i] * v.inGain;
+
+        if constexpr (midSideMode)
+        {
+            const auto m = ((l + r) * 0.5f) * v.midGain;
+            const auto s = ((l - r) * 0.5f) * v.sideGain;
+            mid[i] = stageA (m, i);
+            side[i] = stageB (s, i) * v.width;
+        }
+        else
+        {
+            const auto fl = stageA (l, i);
+            const auto fr = stageB (r, i);
+            mid[i] = ((fr + fl) * 0.5f) * v.midGain;
+            side[i] = ((fl - fr) * 0.5f) * v.sideGain * v.width;
+        }
+    }
+}
+
+// The filter-and-delay stage for n samples of both channels, interleaved so that their
+// independent work overlaps.
 template <bool passThroughOff, bool midSideMode>
 void filterDelayPiece (const float* left, const float* right, int n, const ChainBlockValues& v,
                        ChainChannel a, ChainChannel b, float* mid, float* side) noexcept
@@ -76,25 +122,24 @@ void filterDelayPiece (const float* left, const float* right, int n, const Chain
     auto filterA = a.filter;
     auto filterB = b.filter;
 
-    for (int i = 0; i < n; ++i)
-    {
-        const auto l = left[i] * v.inGain;
-        const auto r = right[i] * v.inGain;
+    // Settled lines read their taps for the whole piece up front, in one vectorisable pass;
+    // only the filters' recursion is left to run sample by sample.
+    float tapsA[chunkLength];
+    float tapsB[chunkLength];
 
-        if constexpr (midSideMode)
-        {
-            const auto m = ((l + r) * 0.5f) * v.midGain;
-            const auto s = ((l - r) * 0.5f) * v.sideGain;
-            mid[i] = filterDelayStage<passThroughOff> (m, lineA, filterA, v.mix);
-            side[i] = filterDelayStage<passThroughOff> (s, lineB, filterB, v.mix) * v.width;
-        }
-        else
-        {
-            const auto fl = filterDelayStage<passThroughOff> (l, lineA, filterA, v.mix);
-            const auto fr = filterDelayStage<passThroughOff> (r, lineB, filterB, v.mix);
-            mid[i] = ((fr + fl) * 0.5f) * v.midGain;
-            side[i] = ((fl - fr) * 0.5f) * v.sideGain * v.width;
-        }
+    if (lineA.settledTaps (tapsA, n) && lineB.settledTaps (tapsB, n))
+    {
+        routePiece<midSideMode> (left, right, n, v,
+            [&] (float x, int i) { return filterDelayStage<passThroughOff> (x, tapsA[i], lineA, filterA, v.mix); },
+            [&] (float x, int i) { return filterDelayStage<passThroughOff> (x, tapsB[i], lineB, filterB, v.mix); },
+            mid, side);
+    }
+    else
+    {
+        routePiece<midSideMode> (left, right, n, v,
+            [&] (float x, int) { return filterDelayStage<passThroughOff> (x, lineA, filterA, v.mix); },
+            [&] (float x, int) { return filterDelayStage<passThroughOff> (x, lineB, filterB, v.mix); },
+            mid, side);
     }
 
     a.line.keep (lineA);
