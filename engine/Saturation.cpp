@@ -1,5 +1,7 @@
 #include "Saturation.h"
+#include "VectorTanh.h"
 
+#include <algorithm>
 #include <cmath>
 
 // Every expression below keeps the exact order of evaluation in single precision: presets
@@ -61,6 +63,25 @@ void shapeAll (float* samples, int numSamples, float a, Curve curve) noexcept
     for (int i = 0; i < numSamples; ++i)
         samples[i] = curve (samples[i], a);
 }
+
+// soft() over a block, with the tangents taken several at a time.
+void softAll (float* samples, int numSamples, float a) noexcept
+{
+    constexpr int piece = 256;
+    float t[piece];
+
+    for (int start = 0; start < numSamples; start += piece)
+    {
+        auto* x = samples + start;
+        const auto n = std::min (piece, numSamples - start);
+
+        for (int i = 0; i < n; ++i)
+            t[i] = a * x[i];
+        tanhBlock (t, t, n);
+        for (int i = 0; i < n; ++i)
+            x[i] = ((t[i] - x[i]) * a) / 10.0f + x[i];
+    }
+}
 } // namespace
 
 float saturateSample (float x, int type, float a) noexcept
@@ -81,7 +102,7 @@ void saturateBlock (float* samples, int numSamples, int type, float a) noexcept
 {
     switch (type)
     {
-        case 0:  shapeAll (samples, numSamples, a, soft); break;
+        case 0:  softAll (samples, numSamples, a); break;
         case 1:  shapeAll (samples, numSamples, a, foldback); break;
         case 2:  shapeAll (samples, numSamples, a, rectify); break;
         case 3:  shapeAll (samples, numSamples, a, poly); break;
