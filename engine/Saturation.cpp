@@ -1,4 +1,5 @@
 #include "Saturation.h"
+#include "VectorExp.h"
 #include "VectorTanh.h"
 
 #include <algorithm>
@@ -64,11 +65,14 @@ void shapeAll (float* samples, int numSamples, float a, Curve curve) noexcept
         samples[i] = curve (samples[i], a);
 }
 
-// soft() over a block, with the tangents taken several at a time.
-void softAll (float* samples, int numSamples, float a) noexcept
+// A curve of the form finish (x, a, f (scale (x, a))) over a block, with the library function f
+// taken several samples at a time by fBlock.
+template <typename Scale, typename Finish>
+void shapeAllVectorised (float* samples, int numSamples, float a, Scale scale,
+                         void (*fBlock) (const float*, float*, int) noexcept, Finish finish) noexcept
 {
     constexpr int piece = 256;
-    float t[piece];
+    float f[piece];
 
     for (int start = 0; start < numSamples; start += piece)
     {
@@ -76,11 +80,24 @@ void softAll (float* samples, int numSamples, float a) noexcept
         const auto n = std::min (piece, numSamples - start);
 
         for (int i = 0; i < n; ++i)
-            t[i] = a * x[i];
-        tanhBlock (t, t, n);
+            f[i] = scale (x[i], a);
+        fBlock (f, f, n);
         for (int i = 0; i < n; ++i)
-            x[i] = ((t[i] - x[i]) * a) / 10.0f + x[i];
+            x[i] = finish (x[i], a, f[i]);
     }
+}
+
+// soft() and shaper() over a block: the same expressions, split around the library function.
+void softAll (float* samples, int numSamples, float a) noexcept
+{
+    shapeAllVectorised (samples, numSamples, a, [] (float x, float b) { return b * x; }, tanhBlock,
+                        [] (float x, float b, float t) { return ((t - x) * b) / 10.0f + x; });
+}
+
+void shaperAll (float* samples, int numSamples, float a) noexcept
+{
+    shapeAllVectorised (samples, numSamples, a, [] (float x, float b) { return -b * x; }, expBlock,
+                        [] (float x, float b, float e) { return ((x / (e + 1.0f) - x) * b) * 0.5f + x; });
 }
 } // namespace
 
@@ -107,7 +124,7 @@ void saturateBlock (float* samples, int numSamples, int type, float a) noexcept
         case 2:  shapeAll (samples, numSamples, a, rectify); break;
         case 3:  shapeAll (samples, numSamples, a, poly); break;
         case 4:  shapeAll (samples, numSamples, a, crush); break;
-        case 5:  shapeAll (samples, numSamples, a, shaper); break;
+        case 5:  shaperAll (samples, numSamples, a); break;
         default: break;
     }
 }

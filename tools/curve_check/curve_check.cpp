@@ -1,8 +1,9 @@
-// Compares the vectorised tanh with the C library's tanhf over float bit patterns: every one of
-// the 2^32 by default, or every step-th with --step N. Runs each pattern twice, with denormals
-// as they come and with them flushed to zero (as the audio thread runs). Prints the number of
-// patterns compared and the mismatches, and exits non-zero if there is any.
+// Compares the vectorised tanh and exp with the C library's tanhf and expf over float bit
+// patterns: every one of the 2^32 by default, or every step-th with --step N. Runs each pattern
+// twice, with denormals as they come and with them flushed to zero (as the audio thread runs).
+// Prints the number of patterns compared and the mismatches, and exits non-zero if there is any.
 
+#include "VectorExp.h"
 #include "VectorTanh.h"
 
 #include <atomic>
@@ -45,6 +46,13 @@ void flushDenormals (bool on)
 #endif
 }
 
+struct Function
+{
+    const char* name;
+    void (*block) (const float*, float*, int) noexcept;
+    float (*library) (float);
+};
+
 struct Tally
 {
     std::atomic<std::uint64_t> compared { 0 };
@@ -52,7 +60,7 @@ struct Tally
     std::atomic<std::uint32_t> firstMismatch { 0 };
 };
 
-void checkRange (std::uint64_t begin, std::uint64_t end, std::uint64_t step, bool flush, Tally& tally)
+void checkRange (Function function, std::uint64_t begin, std::uint64_t end, std::uint64_t step, bool flush, Tally& tally)
 {
     flushDenormals (flush);
     constexpr int chunk = 4096;
@@ -65,11 +73,11 @@ void checkRange (std::uint64_t begin, std::uint64_t end, std::uint64_t step, boo
         for (; n < chunk && b < end; ++n, b += step)
             in[(size_t) n] = fromBits (static_cast<std::uint32_t> (b));
 
-        tanhBlock (in.data(), out.data(), n);
+        function.block (in.data(), out.data(), n);
 
         for (int k = 0; k < n; ++k)
         {
-            const auto expected = std::tanh (in[(size_t) k]);
+            const auto expected = function.library (in[(size_t) k]);
             if (bitsOf (expected) != bitsOf (out[(size_t) k]))
             {
                 if (mismatches++ == 0)
@@ -99,31 +107,37 @@ int main (int argc, char** argv)
     if (step == 0 || threads == 0)
         return 2;
 
-    bool clean = true;
-    for (const auto flush : { false, true })
-    {
-        Tally tally;
-        const std::uint64_t total = 1ull << 32;
-        // Each thread takes a contiguous share of the patterns, aligned to the step.
-        const auto share = ((total / step + threads - 1) / threads) * step;
-        std::vector<std::thread> workers;
-        for (unsigned t = 0; t < threads; ++t)
-        {
-            const auto begin = std::min (total, share * t);
-            const auto end = std::min (total, begin + share);
-            workers.emplace_back (checkRange, begin, end, step, flush, std::ref (tally));
-        }
-        for (auto& w : workers)
-            w.join();
+    const Function functions[] = {
+        { "tanh", tanhBlock, [] (float x) { return std::tanh (x); } },
+        { "exp", expBlock, [] (float x) { return std::exp (x); } },
+    };
 
-        std::printf ("tanh, denormals %s: %llu patterns compared, %llu differ",
-                     flush ? "flushed" : "kept", (unsigned long long) tally.compared.load(),
-                     (unsigned long long) tally.mismatches.load());
-        if (tally.mismatches > 0)
-            std::printf (" (first 0x%08x)", (unsigned) tally.firstMismatch.load());
-        std::printf ("\n");
-        clean = clean && tally.mismatches == 0;
-    }
+    bool clean = true;
+    for (const auto& function : functions)
+        for (const auto flush : { false, true })
+        {
+            Tally tally;
+            const std::uint64_t total = 1ull << 32;
+            // Each thread takes a contiguous share of the patterns, aligned to the step.
+            const auto share = ((total / step + threads - 1) / threads) * step;
+            std::vector<std::thread> workers;
+            for (unsigned t = 0; t < threads; ++t)
+            {
+                const auto begin = std::min (total, share * t);
+                const auto end = std::min (total, begin + share);
+                workers.emplace_back (checkRange, function, begin, end, step, flush, std::ref (tally));
+            }
+            for (auto& w : workers)
+                w.join();
+
+            std::printf ("%s, denormals %s: %llu patterns compared, %llu differ", function.name,
+                         flush ? "flushed" : "kept", (unsigned long long) tally.compared.load(),
+                         (unsigned long long) tally.mismatches.load());
+            if (tally.mismatches > 0)
+                std::printf (" (first 0x%08x)", (unsigned) tally.firstMismatch.load());
+            std::printf ("\n");
+            clean = clean && tally.mismatches == 0;
+        }
 
     return clean ? 0 : 1;
 }
