@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #if defined(__x86_64__) && defined(__GNUC__)
+#include "VectorLanes.h"
+
 #include <immintrin.h>
 
 // The C library's expf on processors with FMA and AVX2 is a double-precision evaluation with a
@@ -62,30 +64,7 @@ __attribute__ ((target ("avx2,fma"))) __m128 expLanes (__m128 x, int& undone) no
 
 __attribute__ ((target ("avx2,fma"))) void expBlockFused (const float* in, float* out, int n) noexcept
 {
-    int k = 0;
-    for (; k + 4 <= n; k += 4)
-    {
-        int undone = 0;
-        const auto lanes = _mm_loadu_ps (in + k);
-        const auto result = expLanes (lanes, undone);
-
-        if (undone == 0)
-        {
-            _mm_storeu_ps (out + k, result);
-            continue;
-        }
-
-        // Read before writing: in and out may be the same.
-        alignas (16) float x[4];
-        alignas (16) float y[4];
-        _mm_store_ps (x, lanes);
-        _mm_store_ps (y, result);
-        for (int lane = 0; lane < 4; ++lane)
-            out[k + lane] = ((undone >> lane) & 1) != 0 ? std::exp (x[lane]) : y[lane];
-    }
-
-    for (; k < n; ++k)
-        out[k] = std::exp (in[k]);
+    mapInFours (in, out, n, expLanes, [] (float x) { return std::exp (x); });
 }
 
 // The library makes the same choice when it is loaded.

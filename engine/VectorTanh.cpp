@@ -5,6 +5,8 @@
 #include <cstring>
 
 #if defined(__SSE2__)
+#include "VectorLanes.h"
+
 #include <emmintrin.h>
 
 // Four hyperbolic tangents at once, reproducing the C library's single-precision tanhf and the
@@ -163,30 +165,7 @@ F tanhLanes (F x, int& undone) noexcept
 
 void tanhBlock (const float* in, float* out, int n) noexcept
 {
-    int k = 0;
-    for (; k + 4 <= n; k += 4)
-    {
-        int undone = 0;
-        const auto lanes = _mm_loadu_ps (in + k);
-        const auto result = tanhLanes (lanes, undone);
-
-        if (undone == 0)
-        {
-            _mm_storeu_ps (out + k, result);
-            continue;
-        }
-
-        // Read before writing: in and out may be the same.
-        alignas (16) float x[4];
-        alignas (16) float y[4];
-        _mm_store_ps (x, lanes);
-        _mm_store_ps (y, result);
-        for (int lane = 0; lane < 4; ++lane)
-            out[k + lane] = ((undone >> lane) & 1) != 0 ? std::tanh (x[lane]) : y[lane];
-    }
-
-    for (; k < n; ++k)
-        out[k] = std::tanh (in[k]);
+    mapInFours (in, out, n, tanhLanes, [] (float x) { return std::tanh (x); });
 }
 
 #else
