@@ -69,7 +69,7 @@ void registerAll (const char* prefix, void (*fn) (benchmark::State&, Preset))
             ->ComputeStatistics ("min", [] (const std::vector<double>& v) { return *std::min_element (v.begin(), v.end()); });
 }
 
-int runOnWorkerThread (int argc, char** argv)
+int runOnWorkerThread (int argc, char** argv, const std::function<void()>& afterwards)
 {
     juce::ScopedJuceInitialiser_GUI juce;
     benchmark::Initialize (&argc, argv);
@@ -82,6 +82,7 @@ int runOnWorkerThread (int argc, char** argv)
 
     juce::MessageManager::getInstance()->runDispatchLoop();
     audio.join();
+    afterwards();
     benchmark::Shutdown();
     return 0;
 }

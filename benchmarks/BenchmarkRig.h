@@ -74,6 +74,7 @@ void measure (benchmark::State& state, int blockSize, Process&& process)
 void registerAll (const char* prefix, void (*fn) (benchmark::State&, Preset));
 
 // Runs the registered benchmarks on a worker thread, as a host's audio thread calls
-// processBlock, while this (the message) thread dispatches messages.
-int runOnWorkerThread (int argc, char** argv);
+// processBlock, while this (the message) thread dispatches messages; then afterwards, on this
+// thread once nothing is dispatched any more, before the framework shuts down.
+int runOnWorkerThread (int argc, char** argv, const std::function<void()>& afterwards = [] {});
 } // namespace rig

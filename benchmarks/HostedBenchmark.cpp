@@ -25,6 +25,10 @@ std::unique_ptr<juce::AudioPluginInstance> instantiate (int blockSize)
     return manager.createPluginInstance (*found[0], rig::sampleRate, blockSize, error);
 }
 
+// Instances are kept until the message loop has stopped: the hosting's Linux run loop can still
+// dispatch a file-descriptor callback for an instance deleted while the loop runs, and crash.
+std::vector<std::unique_ptr<juce::AudioPluginInstance>> retired;
+
 juce::AudioProcessorParameter* parameterNamed (juce::AudioProcessor& plugin, const char* name)
 {
     for (auto* p : plugin.getParameters())
@@ -58,21 +62,19 @@ void processBlock (benchmark::State& state, rig::Preset preset)
         }
     });
 
-    if (problem.isNotEmpty())
-    {
+    if (problem.isEmpty())
+        rig::measure (state, blockSize, [&] (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
+        {
+            plugin->processBlock (buffer, midi);
+        });
+    else
         state.SkipWithError (problem.toRawUTF8());
-        return;
-    }
-
-    rig::measure (state, blockSize, [&] (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
-    {
-        plugin->processBlock (buffer, midi);
-    });
 
     rig::onMessageThread ([&]
     {
-        plugin->releaseResources();
-        plugin.reset();
+        if (plugin != nullptr)
+            plugin->releaseResources();
+        retired.push_back (std::move (plugin));
     });
 }
 } // namespace
@@ -80,5 +82,5 @@ void processBlock (benchmark::State& state, rig::Preset preset)
 int main (int argc, char** argv)
 {
     rig::registerAll ("hosted", processBlock);
-    return rig::runOnWorkerThread (argc, argv);
+    return rig::runOnWorkerThread (argc, argv, [] { retired.clear(); });
 }
