@@ -62,22 +62,28 @@ __attribute__ ((target ("avx2,fma"))) __m128 expLanes (__m128 x, int& undone) no
     return _mm256_cvtpd_ps (_mm256_mul_pd (y, s));
 }
 
-__attribute__ ((target ("avx2,fma"))) void expBlockFused (const float* in, float* out, int n) noexcept
+float libraryExp (float x) noexcept
 {
-    mapInFours (in, out, n, expLanes, [] (float x) { return std::exp (x); });
+    return std::exp (x);
 }
 
-// The library makes the same choice when it is loaded.
-const bool libraryFuses = []
+__attribute__ ((target ("avx2,fma"))) void expBlockFused (const float* in, float* out, int n) noexcept
+{
+    mapInFours (in, out, n, expLanes, libraryExp);
+}
+
+// The library makes the same choice of path when it is loaded.
+const bool vectorised = []
 {
     __builtin_cpu_init();
-    return __builtin_cpu_supports ("fma") && __builtin_cpu_supports ("avx2");
+    return __builtin_cpu_supports ("fma") && __builtin_cpu_supports ("avx2")
+        && agreesWithLibrary (expBlockFused, libraryExp);
 }();
 } // namespace
 
 void expBlock (const float* in, float* out, int n) noexcept
 {
-    if (libraryFuses)
+    if (vectorised)
     {
         expBlockFused (in, out, n);
         return;
@@ -87,12 +93,22 @@ void expBlock (const float* in, float* out, int n) noexcept
         out[k] = std::exp (in[k]);
 }
 
+bool expBlockIsVectorised() noexcept
+{
+    return vectorised;
+}
+
 #else
 
 void expBlock (const float* in, float* out, int n) noexcept
 {
     for (int k = 0; k < n; ++k)
         out[k] = std::exp (in[k]);
+}
+
+bool expBlockIsVectorised() noexcept
+{
+    return false;
 }
 
 #endif

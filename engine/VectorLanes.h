@@ -1,5 +1,8 @@
 #pragma once
 
+#include <bit>
+#include <cstdint>
+
 #include <xmmintrin.h>
 
 // Maps a four-lane function over n samples, in may equal out. lanes (x, undone) returns four
@@ -32,4 +35,30 @@ inline void mapInFours (const float* in, float* out, int n, Lanes&& lanes, Libra
 
     for (; k < n; ++k)
         out[k] = library (in[k]);
+}
+
+// Whether block gives library's bits on a spread of inputs across every exponent and sign. The
+// lanes reproduce one particular C library; run against another (a different version, or one
+// that chose another path for this processor), they would not match it everywhere, and this
+// check, made once when the plug-in is loaded, hands all the work back to the library.
+template <typename Block, typename Library>
+bool agreesWithLibrary (Block&& block, Library&& library) noexcept
+{
+    constexpr int count = 1024;
+    float in[count];
+    float out[count];
+
+    for (std::uint32_t round = 0; round < 16; ++round)
+    {
+        for (std::uint32_t k = 0; k < count; ++k)
+            in[k] = std::bit_cast<float> ((k * 4194301u) ^ (round * 2654435761u));
+
+        block (in, out, count);
+
+        for (int k = 0; k < count; ++k)
+            if (std::bit_cast<std::uint32_t> (out[k]) != std::bit_cast<std::uint32_t> (library (in[k])))
+                return false;
+    }
+
+    return true;
 }

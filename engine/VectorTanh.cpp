@@ -161,11 +161,35 @@ F tanhLanes (F x, int& undone) noexcept
     undone = _mm_movemask_ps (asFloat (_mm_cmpgt_epi32 (ix, i (0x7f7fffff))));
     return result;
 }
+
+float libraryTanh (float x) noexcept
+{
+    return std::tanh (x);
+}
+
+void tanhBlockVectorised (const float* in, float* out, int n) noexcept
+{
+    mapInFours (in, out, n, tanhLanes, libraryTanh);
+}
+
+const bool vectorised = agreesWithLibrary (tanhBlockVectorised, libraryTanh);
 } // namespace
 
 void tanhBlock (const float* in, float* out, int n) noexcept
 {
-    mapInFours (in, out, n, tanhLanes, [] (float x) { return std::tanh (x); });
+    if (vectorised)
+    {
+        tanhBlockVectorised (in, out, n);
+        return;
+    }
+
+    for (int k = 0; k < n; ++k)
+        out[k] = libraryTanh (in[k]);
+}
+
+bool tanhBlockIsVectorised() noexcept
+{
+    return vectorised;
 }
 
 #else
@@ -174,6 +198,11 @@ void tanhBlock (const float* in, float* out, int n) noexcept
 {
     for (int k = 0; k < n; ++k)
         out[k] = std::tanh (in[k]);
+}
+
+bool tanhBlockIsVectorised() noexcept
+{
+    return false;
 }
 
 #endif

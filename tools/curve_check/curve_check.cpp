@@ -51,6 +51,7 @@ struct Function
     const char* name;
     void (*block) (const float*, float*, int) noexcept;
     float (*library) (float);
+    bool (*vectorised)() noexcept;
 };
 
 struct Tally
@@ -108,8 +109,8 @@ int main (int argc, char** argv)
         return 2;
 
     const Function functions[] = {
-        { "tanh", tanhBlock, [] (float x) { return std::tanh (x); } },
-        { "exp", expBlock, [] (float x) { return std::exp (x); } },
+        { "tanh", tanhBlock, [] (float x) { return std::tanh (x); }, tanhBlockIsVectorised },
+        { "exp", expBlock, [] (float x) { return std::exp (x); }, expBlockIsVectorised },
     };
 
     bool clean = true;
@@ -130,7 +131,8 @@ int main (int argc, char** argv)
             for (auto& w : workers)
                 w.join();
 
-            std::printf ("%s, denormals %s: %llu patterns compared, %llu differ", function.name,
+            std::printf ("%s (%s), denormals %s: %llu patterns compared, %llu differ", function.name,
+                         function.vectorised() ? "vectorised" : "library only",
                          flush ? "flushed" : "kept", (unsigned long long) tally.compared.load(),
                          (unsigned long long) tally.mismatches.load());
             if (tally.mismatches > 0)
