@@ -113,10 +113,11 @@ void routePiece (const float* left, const float* right, int n, const ChainBlockV
 // The filter-and-delay stage for n samples of both channels, interleaved so that their
 // independent work overlaps.
 template <bool passThroughOff, bool midSideMode>
-void filterDelayPiece (const float* left, const float* right, int n, const ChainBlockValues& v,
+void filterDelayPiece (const float* left, const float* right, int n, const ChainBlockValues& values,
                        ChainChannel a, ChainChannel b, float* mid, float* side) noexcept
 {
     // Locals, not members: the ring stores cannot alias them, so they stay in registers.
+    const auto v = values;
     auto lineA = a.line.cursor();
     auto lineB = b.line.cursor();
     auto filterA = a.filter;
