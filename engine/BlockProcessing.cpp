@@ -14,26 +14,35 @@ float toDb (float rms) noexcept
     return juce::Decibels::gainToDecibels (rms, -100.0f);
 }
 
-// Mid and side levels straight from the output channels: the same sums getRMSLevel forms, without
-// a temporary buffer. A missing right channel counts as silence.
-std::pair<float, float> midSideRms (const float* left, const float* right, int numSamples) noexcept
+// The four sums of squares behind the meters, in one pass over the output: each is the same
+// running sum, in the same order, that getRMSLevel and a temporary mid/side buffer would form.
+// A missing right channel counts as silence.
+struct OutputLevels
 {
-    if (numSamples <= 0)
-        return { 0.0f, 0.0f };
+    float left = 0.0f, right = 0.0f, mid = 0.0f, side = 0.0f;
+};
 
-    double midSum = 0.0, sideSum = 0.0;
+OutputLevels outputLevels (const float* left, const float* right, int numSamples) noexcept
+{
+    if (numSamples <= 0 || left == nullptr)
+        return {};
+
+    double leftSum = 0.0, rightSum = 0.0, midSum = 0.0, sideSum = 0.0;
 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto l = left[i];
         const auto r = right != nullptr ? right[i] : 0.0f;
+        leftSum += l * l;
+        rightSum += r * r;
         const auto mid = (l + r) * 0.5f;
         const auto side = (l - r) * 0.5f;
         midSum += mid * mid;
         sideSum += side * side;
     }
 
-    return { static_cast<float> (std::sqrt (midSum / numSamples)), static_cast<float> (std::sqrt (sideSum / numSamples)) };
+    const auto rms = [numSamples] (double sum) { return static_cast<float> (std::sqrt (sum / numSamples)); };
+    return { rms (leftSum), right != nullptr ? rms (rightSum) : 0.0f, rms (midSum), rms (sideSum) };
 }
 
 // A rise shows at once; a fall glides down over the meter's 0.6 s, counted in blocks.
@@ -97,28 +106,18 @@ void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
 
     if (dspActive && numChannels > 0)
     {
-        const ChainBlockValues values { mix, width, blockMidGain, blockSideGain, midSatType, midSatAmount,
+        const ChainBlockValues values { inGain, outGain, mix, width, blockMidGain, blockSideGain, midSatType, midSatAmount,
                                         sideSatType, sideSatAmount, passThroughOff, midSideMode };
 
-        for (int ch = 0; ch < numChannels; ++ch)
-            juce::FloatVectorOperations::multiply (buffer.getWritePointer (ch), inGain, numSamples);
+        processChainBlock (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, numSamples,
+                           values, { delayLineLeft, filterLeft }, { delayLineRight, filterRight });
 
-        auto* left = buffer.getWritePointer (0);
-        auto* right = numChannels > 1 ? buffer.getWritePointer (1) : nullptr;
-
-        for (int i = 0; i < numSamples; ++i)
+        // Channels beyond a pair (no supported layout has them) only take the two gains.
+        for (int ch = 2; ch < numChannels; ++ch)
         {
-            // A single channel runs as both left and right and keeps the left result.
-            auto l = left[i];
-            auto r = right != nullptr ? right[i] : l;
-            processChainSample (l, r, values, delayLineLeft, filterLeft, delayLineRight, filterRight);
-            left[i] = l;
-            if (right != nullptr)
-                right[i] = r;
-        }
-
-        for (int ch = 0; ch < numChannels; ++ch)
+            juce::FloatVectorOperations::multiply (buffer.getWritePointer (ch), inGain, numSamples);
             juce::FloatVectorOperations::multiply (buffer.getWritePointer (ch), outGain, numSamples);
+        }
     }
 
     panner.setRule (juce::dsp::PannerRule::balanced);
@@ -173,20 +172,12 @@ void Dorvaktemp24AudioProcessor::updateMeters (const juce::AudioBuffer<float>& b
     const auto numSamples = buffer.getNumSamples();
     const auto numChannels = buffer.getNumChannels();
 
-    updateMeter (levelLeftDb, toDb (buffer.getRMSLevel (0, 0, numSamples)), numSamples);
-    updateMeter (levelRightDb, toDb (numChannels > 1 ? buffer.getRMSLevel (1, 0, numSamples) : 0.0f), numSamples);
-
-    if (numChannels > 0)
-    {
-        const auto [mid, side] = midSideRms (buffer.getReadPointer (0), numChannels > 1 ? buffer.getReadPointer (1) : nullptr, numSamples);
-        updateMeter (levelMidDb, toDb (mid), numSamples);
-        updateMeter (levelSideDb, toDb (side), numSamples);
-    }
-    else
-    {
-        updateMeter (levelMidDb, -100.0f, numSamples);
-        updateMeter (levelSideDb, -100.0f, numSamples);
-    }
+    const auto levels = outputLevels (numChannels > 0 ? buffer.getReadPointer (0) : nullptr,
+                                      numChannels > 1 ? buffer.getReadPointer (1) : nullptr, numSamples);
+    updateMeter (levelLeftDb, toDb (levels.left), numSamples);
+    updateMeter (levelRightDb, toDb (levels.right), numSamples);
+    updateMeter (levelMidDb, toDb (levels.mid), numSamples);
+    updateMeter (levelSideDb, toDb (levels.side), numSamples);
 
     meterLevels[meterLeft].store (levelLeftDb.getCurrentValue());
     meterLevels[meterRight].store (levelRightDb.getCurrentValue());

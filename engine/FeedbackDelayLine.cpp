@@ -21,5 +21,9 @@ void FeedbackDelayLine::clear() noexcept
     std::fill (delayBuffer.begin(), delayBuffer.end(), 0.0f);
 
     if (! std::isfinite (currentDelay))
-        restartSmoothing();
+    {
+        auto c = cursor();
+        c.restartSmoothing();
+        keep (c);
+    }
 }

@@ -1,14 +1,24 @@
 #pragma once
 
+#include "Biquad.h"
 #include "FeedbackDelayLine.h"
 #include "Saturation.h"
 
-// The per-sample math of the imaging chain, free of any framework state: the processor hands it
-// the block's values and its own filters and delay lines. Filter is anything with
-// float processSample (float).
+#include <algorithm>
+
+// The imaging chain over a block, free of any framework state: the processor hands it the
+// block's values and its own filters and delay lines.
+//
+// Per sample the filters and delay lines are sequential, but the curves are not: the chain runs
+// in pieces of up to chunkLength samples, first the filter-and-delay stage for the whole piece
+// (both channels interleaved in one loop, so their independent work overlaps), then each curve
+// over the whole piece, then the output. Every sample goes through the same operations in the
+// same order as it would one sample at a time, so the output is the same to the bit.
 
 struct ChainBlockValues
 {
+    float inGain = 1.0f;
+    float outGain = 1.0f;
     float mix = 1.0f;
     float width = 1.0f;
     float midGain = 1.0f;
@@ -21,53 +31,159 @@ struct ChainBlockValues
     bool midSideMode = false;
 };
 
+struct ChainChannel
+{
+    FeedbackDelayLine& line;
+    Biquad& filter;
+};
+
+namespace chain
+{
+constexpr int chunkLength = 256;
+
 // One channel through its filter and delay line. With pass-through (the default) the channel is
 // filtered and crossfaded toward its delayed copy; without, the channel passes unfiltered and the
 // filtered, mix-scaled delayed copy is added to it.
-template <typename Filter>
-float filterDelayStage (float x, FeedbackDelayLine& line, Filter& filter, float mix, bool passThroughOff) noexcept
+template <bool passThroughOff>
+inline float filterDelayStage (float x, FeedbackDelayLine::Cursor& line, Biquad& filter, float mix) noexcept
 {
-    if (passThroughOff)
+    if constexpr (passThroughOff)
     {
-        const auto wet = line.readSample();
-        const auto feedbackTap = line.readSample();
-        line.writeSample (x, feedbackTap);
+        const auto wet = line.read();
+        const auto feedbackTap = line.read();
+        line.write (x, feedbackTap);
         return filter.processSample (mix * wet) + x;
-    }
-
-    const auto filtered = filter.processSample (x);
-    const auto wet = line.readSample();
-    const auto feedbackTap = line.readSample();
-    line.writeSample (filtered, feedbackTap);
-    return (wet - filtered) * mix + filtered;
-}
-
-// One stereo pair through the routing, width and saturation, in place.
-template <typename Filter>
-void processChainSample (float& left, float& right, const ChainBlockValues& v,
-                         FeedbackDelayLine& lineLeft, Filter& filterLeft,
-                         FeedbackDelayLine& lineRight, Filter& filterRight) noexcept
-{
-    float mid, side;
-
-    if (v.midSideMode)
-    {
-        mid = ((left + right) * 0.5f) * v.midGain;
-        side = ((left - right) * 0.5f) * v.sideGain;
-        mid = filterDelayStage (mid, lineLeft, filterLeft, v.mix, v.passThroughOff);
-        side = filterDelayStage (side, lineRight, filterRight, v.mix, v.passThroughOff);
-        side = side * v.width;
     }
     else
     {
-        const auto l = filterDelayStage (left, lineLeft, filterLeft, v.mix, v.passThroughOff);
-        const auto r = filterDelayStage (right, lineRight, filterRight, v.mix, v.passThroughOff);
-        mid = ((r + l) * 0.5f) * v.midGain;
-        side = ((l - r) * 0.5f) * v.sideGain * v.width;
+        const auto filtered = filter.processSample (x);
+        const auto wet = line.read();
+        const auto feedbackTap = line.read();
+        line.write (filtered, feedbackTap);
+        return (wet - filtered) * mix + filtered;
+    }
+}
+
+// The same stage with both taps already read (a settled line): one tap serves as wet and
+// feedback tap alike.
+template <bool passThroughOff>
+inline float filterDelayStage (float x, float tap, FeedbackDelayLine::Cursor& line, Biquad& filter, float mix) noexcept
+{
+    if constexpr (passThroughOff)
+    {
+        line.write (x, tap);
+        return filter.processSample (mix * tap) + x;
+    }
+    else
+    {
+        const auto filtered = filter.processSample (x);
+        line.write (filtered, tap);
+        return (tap - filtered) * mix + filtered;
+    }
+}
+
+// Input gain, routing, gains and width around a per-channel stage for n samples: mid and side
+// out, ready for the curves. right may be left (a single channel runs as both).
+template <bool midSideMode, typename StageA, typename StageB>
+void routePiece (const float* left, const float* right, int n, const ChainBlockValues& v,
+                 StageA&& stageA, StageB&& stageB, float* mid, float* side) noexcept
+{
+    for (int i = 0; i < n; ++i)
+    {
+        const auto l = left[i] * v.inGain;
+        const auto r = right[i] * v.inGain;
+
+        if constexpr (midSideMode)
+        {
+            const auto m = ((l + r) * 0.5f) * v.midGain;
+            const auto s = ((l - r) * 0.5f) * v.sideGain;
+            mid[i] = stageA (m, i);
+            side[i] = stageB (s, i) * v.width;
+        }
+        else
+        {
+            const auto fl = stageA (l, i);
+            const auto fr = stageB (r, i);
+            mid[i] = ((fr + fl) * 0.5f) * v.midGain;
+            side[i] = ((fl - fr) * 0.5f) * v.sideGain * v.width;
+        }
+    }
+}
+
+// The filter-and-delay stage for n samples of both channels, interleaved so that their
+// independent work overlaps.
+template <bool passThroughOff, bool midSideMode>
+void filterDelayPiece (const float* left, const float* right, int n, const ChainBlockValues& values,
+                       ChainChannel a, ChainChannel b, float* mid, float* side) noexcept
+{
+    // Locals, not members: the ring stores cannot alias them, so they stay in registers.
+    const auto v = values;
+    auto lineA = a.line.cursor();
+    auto lineB = b.line.cursor();
+    auto filterA = a.filter;
+    auto filterB = b.filter;
+
+    // Settled lines read their taps for the whole piece up front, in one vectorisable pass;
+    // only the filters' recursion is left to run sample by sample.
+    float tapsA[chunkLength];
+    float tapsB[chunkLength];
+
+    if (lineA.settledTaps (tapsA, n) && lineB.settledTaps (tapsB, n))
+    {
+        routePiece<midSideMode> (left, right, n, v,
+            [&] (float x, int i) { return filterDelayStage<passThroughOff> (x, tapsA[i], lineA, filterA, v.mix); },
+            [&] (float x, int i) { return filterDelayStage<passThroughOff> (x, tapsB[i], lineB, filterB, v.mix); },
+            mid, side);
+    }
+    else
+    {
+        routePiece<midSideMode> (left, right, n, v,
+            [&] (float x, int) { return filterDelayStage<passThroughOff> (x, lineA, filterA, v.mix); },
+            [&] (float x, int) { return filterDelayStage<passThroughOff> (x, lineB, filterB, v.mix); },
+            mid, side);
     }
 
-    mid = saturateSample (mid, v.midSatType, v.midSatAmount);
-    side = saturateSample (side, v.sideSatType, v.sideSatAmount);
-    left = side + mid;
-    right = mid - side;
+    a.line.keep (lineA);
+    b.line.keep (lineB);
+    a.filter = filterA;
+    b.filter = filterB;
+}
+
+using PieceFunction = void (*) (const float*, const float*, int, const ChainBlockValues&, ChainChannel, ChainChannel, float*, float*) noexcept;
+
+inline PieceFunction pieceFunctionFor (const ChainBlockValues& v) noexcept
+{
+    if (v.passThroughOff)
+        return v.midSideMode ? filterDelayPiece<true, true> : filterDelayPiece<true, false>;
+    return v.midSideMode ? filterDelayPiece<false, true> : filterDelayPiece<false, false>;
+}
+} // namespace chain
+
+// The whole chain from input gain to output gain, in place. right is null for a single channel,
+// which runs as both left and right and keeps the left result. a is the left (or mid) channel's
+// line and filter, b the right (or side) one's.
+inline void processChainBlock (float* left, float* right, int numSamples, const ChainBlockValues& v,
+                               ChainChannel a, ChainChannel b) noexcept
+{
+    const auto piece = chain::pieceFunctionFor (v);
+    float mid[chain::chunkLength];
+    float side[chain::chunkLength];
+
+    for (int start = 0; start < numSamples; start += chain::chunkLength)
+    {
+        const auto n = std::min (chain::chunkLength, numSamples - start);
+        auto* l = left + start;
+        auto* r = right != nullptr ? right + start : nullptr;
+
+        piece (l, r != nullptr ? r : l, n, v, a, b, mid, side);
+        saturateBlock (mid, n, v.midSatType, v.midSatAmount);
+        saturateBlock (side, n, v.sideSatType, v.sideSatAmount);
+
+        for (int i = 0; i < n; ++i)
+            l[i] = (side[i] + mid[i]) * v.outGain;
+
+        if (r != nullptr)
+            for (int i = 0; i < n; ++i)
+                r[i] = (mid[i] - side[i]) * v.outGain;
+    }
 }

@@ -116,12 +116,11 @@ void Dorvaktemp24AudioProcessor::updateParameters() noexcept
     const std::array<float, 5> rightHz { rightAllPassNow, rightLowPassSmoother.getNextValue(), rightHighPassSmoother.getNextValue(),
                                          rightBandPassSmoother.getNextValue(), rightNotchSmoother.getNextValue() };
 
-    // Designs fill the filters' existing coefficient storage: no allocation per block.
     if (filterType >= 0 && filterType <= 4 && currentSampleRate > 0.0)
     {
         const auto type = static_cast<size_t> (filterType);
-        *filterLeft.coefficients = designFilter (filterType, currentSampleRate, leftHz[type], leftQ);
-        *filterRight.coefficients = designFilter (filterType, currentSampleRate, rightHz[type], rightQ);
+        installDesign (filterLeft, leftDesign, { filterType, currentSampleRate, leftHz[type], leftQ });
+        installDesign (filterRight, rightDesign, { filterType, currentSampleRate, rightHz[type], rightQ });
     }
 
     if (filterType != previousFilterType)
@@ -147,4 +146,16 @@ void Dorvaktemp24AudioProcessor::updateParameters() noexcept
         delayRightMs = delayLeftMs;
 
     linkWriteBack.apply (linkFilter == 1, linkDelay == 1);
+}
+
+void Dorvaktemp24AudioProcessor::installDesign (Biquad& filter, FilterDesign& installed, const FilterDesign& wanted) noexcept
+{
+    if (wanted == installed)
+        return;
+
+    // The design fills existing coefficient storage: no allocation.
+    *designScratch = designFilter (wanted.type, wanted.sampleRate, wanted.frequency, wanted.q);
+    const auto* raw = designScratch->getRawCoefficients();
+    std::copy (raw, raw + filter.coefficients.size(), filter.coefficients.begin());
+    installed = wanted;
 }

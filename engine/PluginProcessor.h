@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Biquad.h"
 #include "FeedbackDelayLine.h"
 #include "LinkWriteBack.h"
 #include "ParameterHandles.h"
@@ -134,8 +135,8 @@ public:
     FeedbackDelayLine delayLineLeft;
     FeedbackDelayLine delayLineRight;
     juce::dsp::Panner<float> panner;
-    juce::dsp::IIR::Filter<float> filterLeft;
-    juce::dsp::IIR::Filter<float> filterRight;
+    Biquad filterLeft;
+    Biquad filterRight;
 
 private:
     void configureSettingsStore();
@@ -145,6 +146,24 @@ private:
     void discardNonFiniteOutput (juce::AudioBuffer<float>& buffer) noexcept;
     void renderLogo (int numSamples, bool feedScope) noexcept;
     void updateMeters (const juce::AudioBuffer<float>& buffer) noexcept;
+
+    // What each filter's coefficients were last designed from: the same inputs give the same
+    // coefficients, so the design is skipped until one of them changes.
+    struct FilterDesign
+    {
+        int type = -1;
+        double sampleRate = 0.0;
+        float frequency = 0.0f;
+        float q = 0.0f;
+
+        bool operator== (const FilterDesign&) const = default;
+    };
+
+    void installDesign (Biquad& filter, FilterDesign& installed, const FilterDesign& wanted) noexcept;
+
+    FilterDesign leftDesign, rightDesign;
+    // Normalises a design by its a0 exactly as the framework's filters take it.
+    juce::dsp::IIR::Coefficients<float>::Ptr designScratch { new juce::dsp::IIR::Coefficients<float> (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f) };
 
     ParameterHandles parameterHandles { valueTreeState };
     LinkWriteBack linkWriteBack { valueTreeState };
