@@ -14,6 +14,8 @@ extern "C" const char* __tsan_default_options()
 
 extern "C" const char* __tsan_default_suppressions()
 {
-    return "mutex:juce::MessageManager::Lock::~Lock\n";
+    // Which of the two frames a report names depends on what the compiler inlined.
+    return "mutex:juce::MessageManager::Lock::~Lock\n"
+           "mutex:juce::MessageManagerLock::~MessageManagerLock\n";
 }
 #endif
