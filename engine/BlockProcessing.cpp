@@ -110,7 +110,7 @@ void Dorvaktemp24AudioProcessor::processBlock (juce::AudioBuffer<float>& buffer,
                                         sideSatType, sideSatAmount, passThroughOff, midSideMode };
 
         processChainBlock (buffer.getWritePointer (0), numChannels > 1 ? buffer.getWritePointer (1) : nullptr, numSamples,
-                           values, { delayLineLeft, filterLeft }, { delayLineRight, filterRight });
+                           values, ChainChannel<Filter> { delayLineLeft, filterLeft }, ChainChannel<Filter> { delayLineRight, filterRight });
 
         // Channels beyond a pair (no supported layout has them) only take the two gains.
         for (int ch = 2; ch < numChannels; ++ch)

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Biquad.h"
 #include "FeedbackDelayLine.h"
 #include "Saturation.h"
 
@@ -31,10 +30,12 @@ struct ChainBlockValues
     bool midSideMode = false;
 };
 
+// Filter is anything with float processSample (float).
+template <typename Filter>
 struct ChainChannel
 {
     FeedbackDelayLine& line;
-    Biquad& filter;
+    Filter& filter;
 };
 
 namespace chain
@@ -44,8 +45,8 @@ constexpr int chunkLength = 256;
 // One channel through its filter and delay line. With pass-through (the default) the channel is
 // filtered and crossfaded toward its delayed copy; without, the channel passes unfiltered and the
 // filtered, mix-scaled delayed copy is added to it.
-template <bool passThroughOff>
-inline float filterDelayStage (float x, FeedbackDelayLine::Cursor& line, Biquad& filter, float mix) noexcept
+template <bool passThroughOff, typename Filter>
+inline float filterDelayStage (float x, FeedbackDelayLine::Cursor& line, Filter& filter, float mix) noexcept
 {
     if constexpr (passThroughOff)
     {
@@ -66,8 +67,8 @@ inline float filterDelayStage (float x, FeedbackDelayLine::Cursor& line, Biquad&
 
 // The same stage with both taps already read (a settled line): one tap serves as wet and
 // feedback tap alike.
-template <bool passThroughOff>
-inline float filterDelayStage (float x, float tap, FeedbackDelayLine::Cursor& line, Biquad& filter, float mix) noexcept
+template <bool passThroughOff, typename Filter>
+inline float filterDelayStage (float x, float tap, FeedbackDelayLine::Cursor& line, Filter& filter, float mix) noexcept
 {
     if constexpr (passThroughOff)
     {
@@ -112,16 +113,17 @@ void routePiece (const float* left, const float* right, int n, const ChainBlockV
 
 // The filter-and-delay stage for n samples of both channels, interleaved so that their
 // independent work overlaps.
-template <bool passThroughOff, bool midSideMode>
+template <bool passThroughOff, bool midSideMode, typename Filter>
 void filterDelayPiece (const float* left, const float* right, int n, const ChainBlockValues& values,
-                       ChainChannel a, ChainChannel b, float* mid, float* side) noexcept
+                       ChainChannel<Filter> a, ChainChannel<Filter> b, float* mid, float* side) noexcept
 {
-    // Locals, not members: the ring stores cannot alias them, so they stay in registers.
+    // The values and the lines' moving parts as locals, not members: the ring stores cannot alias
+    // them, so they stay in registers.
     const auto v = values;
     auto lineA = a.line.cursor();
     auto lineB = b.line.cursor();
-    auto filterA = a.filter;
-    auto filterB = b.filter;
+    auto& filterA = a.filter;
+    auto& filterB = b.filter;
 
     // Settled lines read their taps for the whole piece up front, in one vectorisable pass;
     // only the filters' recursion is left to run sample by sample.
@@ -145,27 +147,29 @@ void filterDelayPiece (const float* left, const float* right, int n, const Chain
 
     a.line.keep (lineA);
     b.line.keep (lineB);
-    a.filter = filterA;
-    b.filter = filterB;
 }
 
-using PieceFunction = void (*) (const float*, const float*, int, const ChainBlockValues&, ChainChannel, ChainChannel, float*, float*) noexcept;
+template <typename Filter>
+using PieceFunction = void (*) (const float*, const float*, int, const ChainBlockValues&,
+                                ChainChannel<Filter>, ChainChannel<Filter>, float*, float*) noexcept;
 
-inline PieceFunction pieceFunctionFor (const ChainBlockValues& v) noexcept
+template <typename Filter>
+PieceFunction<Filter> pieceFunctionFor (const ChainBlockValues& v) noexcept
 {
     if (v.passThroughOff)
-        return v.midSideMode ? filterDelayPiece<true, true> : filterDelayPiece<true, false>;
-    return v.midSideMode ? filterDelayPiece<false, true> : filterDelayPiece<false, false>;
+        return v.midSideMode ? filterDelayPiece<true, true, Filter> : filterDelayPiece<true, false, Filter>;
+    return v.midSideMode ? filterDelayPiece<false, true, Filter> : filterDelayPiece<false, false, Filter>;
 }
 } // namespace chain
 
 // The whole chain from input gain to output gain, in place. right is null for a single channel,
 // which runs as both left and right and keeps the left result. a is the left (or mid) channel's
 // line and filter, b the right (or side) one's.
-inline void processChainBlock (float* left, float* right, int numSamples, const ChainBlockValues& v,
-                               ChainChannel a, ChainChannel b) noexcept
+template <typename Filter>
+void processChainBlock (float* left, float* right, int numSamples, const ChainBlockValues& v,
+                        ChainChannel<Filter> a, ChainChannel<Filter> b) noexcept
 {
-    const auto piece = chain::pieceFunctionFor (v);
+    const auto piece = chain::pieceFunctionFor<Filter> (v);
     float mid[chain::chunkLength];
     float side[chain::chunkLength];
 

@@ -148,14 +148,13 @@ void Dorvaktemp24AudioProcessor::updateParameters() noexcept
     linkWriteBack.apply (linkFilter == 1, linkDelay == 1);
 }
 
-void Dorvaktemp24AudioProcessor::installDesign (Biquad& filter, FilterDesign& installed, const FilterDesign& wanted) noexcept
+void Dorvaktemp24AudioProcessor::installDesign (Filter& filter, FilterDesign& installed, const FilterDesign& wanted) noexcept
 {
     if (wanted == installed)
         return;
 
-    // The design fills existing coefficient storage: no allocation.
-    *designScratch = designFilter (wanted.type, wanted.sampleRate, wanted.frequency, wanted.q);
-    const auto* raw = designScratch->getRawCoefficients();
-    std::copy (raw, raw + filter.coefficients.size(), filter.coefficients.begin());
+    // The design fills the filter's existing coefficient storage (normalised by a0 on the way in):
+    // no allocation.
+    *filter.coefficients = designFilter (wanted.type, wanted.sampleRate, wanted.frequency, wanted.q);
     installed = wanted;
 }

@@ -14,6 +14,14 @@ Dorvaktemp24AudioProcessor::Dorvaktemp24AudioProcessor()
     configureSettingsStore();
     formatManager.registerBasicFormats();
 
+    // Biquad-sized coefficient storage from the start, so that the designs only ever overwrite
+    // it. Both start as a pass-through.
+    for (auto* filter : { &filterLeft, &filterRight })
+    {
+        filter->coefficients = new juce::dsp::IIR::Coefficients<float> (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f);
+        filter->reset();
+    }
+
     // The snapshot starts from the defaults, which stand in for any non-number a host sends
     // before the first block.
     readSnapshot();

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Biquad.h"
 #include "FeedbackDelayLine.h"
 #include "LinkWriteBack.h"
 #include "ParameterHandles.h"
@@ -135,8 +134,9 @@ public:
     FeedbackDelayLine delayLineLeft;
     FeedbackDelayLine delayLineRight;
     juce::dsp::Panner<float> panner;
-    Biquad filterLeft;
-    Biquad filterRight;
+    using Filter = juce::dsp::IIR::Filter<float>;
+    Filter filterLeft;
+    Filter filterRight;
 
 private:
     void configureSettingsStore();
@@ -159,11 +159,9 @@ private:
         bool operator== (const FilterDesign&) const = default;
     };
 
-    void installDesign (Biquad& filter, FilterDesign& installed, const FilterDesign& wanted) noexcept;
+    void installDesign (Filter& filter, FilterDesign& installed, const FilterDesign& wanted) noexcept;
 
     FilterDesign leftDesign, rightDesign;
-    // Normalises a design by its a0 exactly as the framework's filters take it.
-    juce::dsp::IIR::Coefficients<float>::Ptr designScratch { new juce::dsp::IIR::Coefficients<float> (1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 0.0f) };
 
     ParameterHandles parameterHandles { valueTreeState };
     LinkWriteBack linkWriteBack { valueTreeState };
