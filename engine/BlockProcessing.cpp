@@ -146,7 +146,7 @@ void Dorvaktemp24AudioProcessor::renderLogo (int numSamples, bool feedScope) noe
     if (! logoPlayer.isPlaying() || logoScratch.getNumSamples() == 0)
         return;
 
-    // Rendered in pieces no longer than the prepared block, into storage made by prepareToPlay.
+    // Rendered in chunks no longer than the prepared block, into storage made by prepareToPlay.
     for (int start = 0; start < numSamples;)
     {
         const auto length = juce::jmin (numSamples - start, logoScratch.getNumSamples());

@@ -9,9 +9,9 @@
 // block's values and its own filters and delay lines.
 //
 // Per sample the filters and delay lines are sequential, but the curves are not: the chain runs
-// in pieces of up to chunkLength samples, first the filter-and-delay stage for the whole piece
+// in chunks of up to chunkLength samples, first the filter-and-delay stage for the whole chunk
 // (both channels interleaved in one loop, so their independent work overlaps), then each curve
-// over the whole piece, then the output. Every sample goes through the same operations in the
+// over the whole chunk, then the output. Every sample goes through the same operations in the
 // same order as it would one sample at a time, so the output is the same to the bit.
 
 struct ChainBlockValues
@@ -86,7 +86,7 @@ inline float filterDelayStage (float x, float tap, FeedbackDelayLine::Cursor& li
 // Input gain, routing, gains and width around a per-channel stage for n samples: mid and side
 // out, ready for the curves. right may be left (a single channel runs as both).
 template <bool midSideMode, typename StageA, typename StageB>
-void routePiece (const float* left, const float* right, int n, const ChainBlockValues& v,
+void routeChunk (const float* left, const float* right, int n, const ChainBlockValues& v,
                  StageA&& stageA, StageB&& stageB, float* mid, float* side) noexcept
 {
     for (int i = 0; i < n; ++i)
@@ -114,7 +114,7 @@ void routePiece (const float* left, const float* right, int n, const ChainBlockV
 // The filter-and-delay stage for n samples of both channels, interleaved so that their
 // independent work overlaps.
 template <bool passThroughOff, bool midSideMode, typename Filter>
-void filterDelayPiece (const float* left, const float* right, int n, const ChainBlockValues& values,
+void filterDelayChunk (const float* left, const float* right, int n, const ChainBlockValues& values,
                        ChainChannel<Filter> a, ChainChannel<Filter> b, float* mid, float* side) noexcept
 {
     // The values and the lines' moving parts as locals, not members: the ring stores cannot alias
@@ -125,21 +125,21 @@ void filterDelayPiece (const float* left, const float* right, int n, const Chain
     auto& filterA = a.filter;
     auto& filterB = b.filter;
 
-    // Settled lines read their taps for the whole piece up front, in one vectorisable pass;
+    // Settled lines read their taps for the whole chunk up front, in one vectorisable pass;
     // only the filters' recursion is left to run sample by sample.
     float tapsA[chunkLength];
     float tapsB[chunkLength];
 
     if (lineA.settledTaps (tapsA, n) && lineB.settledTaps (tapsB, n))
     {
-        routePiece<midSideMode> (left, right, n, v,
+        routeChunk<midSideMode> (left, right, n, v,
             [&] (float x, int i) { return filterDelayStage<passThroughOff> (x, tapsA[i], lineA, filterA, v.mix); },
             [&] (float x, int i) { return filterDelayStage<passThroughOff> (x, tapsB[i], lineB, filterB, v.mix); },
             mid, side);
     }
     else
     {
-        routePiece<midSideMode> (left, right, n, v,
+        routeChunk<midSideMode> (left, right, n, v,
             [&] (float x, int) { return filterDelayStage<passThroughOff> (x, lineA, filterA, v.mix); },
             [&] (float x, int) { return filterDelayStage<passThroughOff> (x, lineB, filterB, v.mix); },
             mid, side);
@@ -150,15 +150,15 @@ void filterDelayPiece (const float* left, const float* right, int n, const Chain
 }
 
 template <typename Filter>
-using PieceFunction = void (*) (const float*, const float*, int, const ChainBlockValues&,
+using ChunkFunction = void (*) (const float*, const float*, int, const ChainBlockValues&,
                                 ChainChannel<Filter>, ChainChannel<Filter>, float*, float*) noexcept;
 
 template <typename Filter>
-PieceFunction<Filter> pieceFunctionFor (const ChainBlockValues& v) noexcept
+ChunkFunction<Filter> chunkFunctionFor (const ChainBlockValues& v) noexcept
 {
     if (v.passThroughOff)
-        return v.midSideMode ? filterDelayPiece<true, true, Filter> : filterDelayPiece<true, false, Filter>;
-    return v.midSideMode ? filterDelayPiece<false, true, Filter> : filterDelayPiece<false, false, Filter>;
+        return v.midSideMode ? filterDelayChunk<true, true, Filter> : filterDelayChunk<true, false, Filter>;
+    return v.midSideMode ? filterDelayChunk<false, true, Filter> : filterDelayChunk<false, false, Filter>;
 }
 } // namespace chain
 
@@ -169,7 +169,7 @@ template <typename Filter>
 void processChainBlock (float* left, float* right, int numSamples, const ChainBlockValues& v,
                         ChainChannel<Filter> a, ChainChannel<Filter> b) noexcept
 {
-    const auto piece = chain::pieceFunctionFor<Filter> (v);
+    const auto processChunk = chain::chunkFunctionFor<Filter> (v);
     float mid[chain::chunkLength];
     float side[chain::chunkLength];
 
@@ -179,7 +179,7 @@ void processChainBlock (float* left, float* right, int numSamples, const ChainBl
         auto* l = left + start;
         auto* r = right != nullptr ? right + start : nullptr;
 
-        piece (l, r != nullptr ? r : l, n, v, a, b, mid, side);
+        processChunk (l, r != nullptr ? r : l, n, v, a, b, mid, side);
         saturateBlock (mid, n, v.midSatType, v.midSatAmount);
         saturateBlock (side, n, v.sideSatType, v.sideSatAmount);
 

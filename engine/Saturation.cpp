@@ -71,13 +71,13 @@ template <typename Scale, typename Finish>
 void shapeAllVectorised (float* samples, int numSamples, float a, Scale scale,
                          void (*fBlock) (const float*, float*, int) noexcept, Finish finish) noexcept
 {
-    constexpr int piece = 256;
-    float f[piece];
+    constexpr int chunk = 256;
+    float f[chunk];
 
-    for (int start = 0; start < numSamples; start += piece)
+    for (int start = 0; start < numSamples; start += chunk)
     {
         auto* x = samples + start;
-        const auto n = std::min (piece, numSamples - start);
+        const auto n = std::min (chunk, numSamples - start);
 
         for (int i = 0; i < n; ++i)
             f[i] = scale (x[i], a);
