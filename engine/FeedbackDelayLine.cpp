@@ -19,11 +19,4 @@ float FeedbackDelayLine::smoothingCoefficientFor (double sampleRate) noexcept
 void FeedbackDelayLine::clear() noexcept
 {
     std::fill (delayBuffer.begin(), delayBuffer.end(), 0.0f);
-
-    if (! std::isfinite (currentDelay))
-    {
-        auto c = cursor();
-        c.restartSmoothing();
-        keep (c);
-    }
 }

@@ -1,6 +1,7 @@
 #include "PluginProcessor.h"
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace
 {
@@ -16,9 +17,7 @@ bool holdsNonFinite (const juce::AudioBuffer<float>& buffer) noexcept
         const auto* data = buffer.getReadPointer (ch);
         for (int i = 0; i < buffer.getNumSamples(); ++i)
         {
-            std::uint32_t bits;
-            std::memcpy (&bits, data + i, sizeof (bits));
-            largest = std::max (largest, bits & exponentBits);
+            largest = std::max (largest, std::bit_cast<std::uint32_t> (data[i]) & exponentBits);
         }
     }
 

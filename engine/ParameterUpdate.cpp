@@ -13,8 +13,7 @@ float finiteOr (const std::atomic<float>* value, float previous) noexcept
 
 int truncatedOr (const std::atomic<float>* value, int previous) noexcept
 {
-    const auto v = value->load();
-    return std::isfinite (v) ? static_cast<int> (v) : previous;
+    return static_cast<int> (finiteOr (value, static_cast<float> (previous)));
 }
 
 using ArrayCoefficients = juce::dsp::IIR::ArrayCoefficients<float>;

@@ -7,8 +7,9 @@
 namespace
 {
 // The parameter state's tree with every parameter at its default: what a tree from outside is
-// laid over, so that a parameter it does not set comes back to its default, as it would if the
-// tree replaced the state as it is.
+// laid over, so that a parameter it does not set comes back to its default. A restored tree stands
+// for the whole sound; the framework alone would keep such a parameter's current value and mix
+// the previous sound into the new one.
 juce::ValueTree defaultsTree (juce::AudioProcessorValueTreeState& state)
 {
     auto tree = state.copyState();

@@ -9,12 +9,10 @@
 // sound the same only if the rounding does.
 namespace
 {
-// SOFT: blend toward tanh
-float soft (float x, float a) noexcept
-{
-    const auto t = std::tanh (a * x);
-    return ((t - x) * a) / 10.0f + x;
-}
+// SOFT: blend toward tanh. The curves that call a library function are split around it, so that
+// the block path can take that function several samples at a time with the same rounding.
+float softFinish (float x, float a, float t) noexcept { return ((t - x) * a) / 10.0f + x; }
+float soft (float x, float a) noexcept { return softFinish (x, a, std::tanh (a * x)); }
 
 // FOLDBACK: reflect at a threshold that falls as the amount rises
 float foldback (float x, float a) noexcept
@@ -51,11 +49,8 @@ float crush (float x, float a) noexcept
 }
 
 // SHAPER: x moved toward x times the logistic of a x
-float shaper (float x, float a) noexcept
-{
-    const auto e = std::exp (-a * x);
-    return ((x / (e + 1.0f) - x) * a) * 0.5f + x;
-}
+float shaperFinish (float x, float a, float e) noexcept { return ((x / (e + 1.0f) - x) * a) * 0.5f + x; }
+float shaper (float x, float a) noexcept { return shaperFinish (x, a, std::exp (-a * x)); }
 
 // Calls curve with the block's amount on every sample; the choice of curve is made once.
 template <typename Curve>
@@ -87,17 +82,14 @@ void shapeAllVectorised (float* samples, int numSamples, float a, Scale scale,
     }
 }
 
-// soft() and shaper() over a block: the same expressions, split around the library function.
 void softAll (float* samples, int numSamples, float a) noexcept
 {
-    shapeAllVectorised (samples, numSamples, a, [] (float x, float b) { return b * x; }, tanhBlock,
-                        [] (float x, float b, float t) { return ((t - x) * b) / 10.0f + x; });
+    shapeAllVectorised (samples, numSamples, a, [] (float x, float b) { return b * x; }, tanhBlock, softFinish);
 }
 
 void shaperAll (float* samples, int numSamples, float a) noexcept
 {
-    shapeAllVectorised (samples, numSamples, a, [] (float x, float b) { return -b * x; }, expBlock,
-                        [] (float x, float b, float e) { return ((x / (e + 1.0f) - x) * b) * 0.5f + x; });
+    shapeAllVectorised (samples, numSamples, a, [] (float x, float b) { return -b * x; }, expBlock, shaperFinish);
 }
 } // namespace
 

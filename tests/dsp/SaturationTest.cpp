@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <vector>
 
 TEST (Saturation, CurvesGiveTheirDocumentedValues)
 {
@@ -58,4 +62,32 @@ TEST (Saturation, EveryCurveMapsSilenceToSilence)
     for (int type = 0; type <= 5; ++type)
         for (auto amount : { 0.0f, 3.3f, 10.0f })
             EXPECT_EQ (saturateSample (0.0f, type, amount), 0.0f) << type << " " << amount;
+}
+
+TEST (Saturation, BlocksGiveEverySampleItsOwnCurveValueToTheBit)
+{
+    // The chain shapes whole blocks; the curve values must be the single-sample ones, also where
+    // the block path hands over to the library (large and non-finite samples) and across the
+    // lengths where its vector lanes and its internal runs end.
+    std::vector<float> input;
+    for (int k = 0; k < 613; ++k)
+        input.push_back (0.0137f * (float) (k - 300) * (k % 7 == 0 ? 1.0e3f : 1.0f));
+    input[5] = std::numeric_limits<float>::infinity();
+    input[6] = -std::numeric_limits<float>::infinity();
+    input[7] = std::numeric_limits<float>::quiet_NaN();
+
+    for (int type = -1; type <= 6; ++type)
+        for (const auto amount : { 0.0f, 0.5f, 3.0f, 10.0f })
+            for (const auto length : { 1, 3, 4, 5, 256, 257, 613 })
+            {
+                std::vector<float> block (input.begin(), input.begin() + length);
+                saturateBlock (block.data(), length, type, amount);
+
+                for (int k = 0; k < length; ++k)
+                {
+                    const auto expected = saturateSample (input[(size_t) k], type, amount);
+                    ASSERT_EQ (std::bit_cast<std::uint32_t> (block[(size_t) k]), std::bit_cast<std::uint32_t> (expected))
+                        << "type " << type << ", amount " << amount << ", length " << length << ", sample " << k;
+                }
+            }
 }

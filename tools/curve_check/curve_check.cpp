@@ -7,11 +7,11 @@
 #include "VectorTanh.h"
 
 #include <atomic>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,19 +22,8 @@
 
 namespace
 {
-std::uint32_t bitsOf (float v)
-{
-    std::uint32_t b;
-    std::memcpy (&b, &v, sizeof b);
-    return b;
-}
-
-float fromBits (std::uint32_t b)
-{
-    float v;
-    std::memcpy (&v, &b, sizeof v);
-    return v;
-}
+std::uint32_t bitsOf (float v) { return std::bit_cast<std::uint32_t> (v); }
+float fromBits (std::uint32_t b) { return std::bit_cast<float> (b); }
 
 void flushDenormals (bool on)
 {
