@@ -49,11 +49,21 @@ void expectVisible (const std::vector<juce::Component*>& controls, bool visible,
         EXPECT_EQ (c->isVisible(), visible) << what << ": " << describe (c);
 }
 
-bool drawsSomething (const juce::Image& image, juce::Rectangle<int> area)
+// Whether a control leaves its mark on the rendered editor: the render with it differs, inside
+// its bounds, from the same render with it hidden. The scope's clock stands still meanwhile, so
+// nothing else in the picture can move between the two.
+bool drawsSomething (Editor& editor, juce::Component& control, int width, int height)
 {
+    editor.scope.clock = [] { return 1000.0; };
+    const auto shown = renderComponent (editor, width, height);
+    control.setVisible (false);
+    const auto hidden = renderComponent (editor, width, height);
+    control.setVisible (true);
+
+    const auto area = control.getBounds();
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
-            if (image.getPixelAt (x, y).getAlpha() > 0)
+            if (shown.getPixelAt (x, y) != hidden.getPixelAt (x, y))
                 return true;
 
     return false;
@@ -232,8 +242,8 @@ TEST_F (EditorTest, RendersAtThreeSizes)
         saveRender (image, "editor/editor-" + juce::String (size.getWidth()) + "x" + juce::String (size.getHeight()) + ".png");
 
         ASSERT_EQ (image.getBounds(), size);
-        EXPECT_TRUE (drawsSomething (image, ed.buff.getBounds())) << "the PTS knob at " << size.toString();
-        EXPECT_TRUE (drawsSomething (image, ed.width.getBounds())) << "the Width knob at " << size.toString();
+        EXPECT_TRUE (drawsSomething (ed, ed.buff, size.getWidth(), size.getHeight())) << "the PTS knob at " << size.toString();
+        EXPECT_TRUE (drawsSomething (ed, ed.width, size.getWidth(), size.getHeight())) << "the Width knob at " << size.toString();
     }
 }
 
@@ -248,7 +258,8 @@ TEST_F (EditorTest, RendersTheEffectsPageAtTwoSizes)
         const auto image = renderComponent (ed, size, size);
         saveRender (image, "editor/effects-page-" + juce::String (size) + "x" + juce::String (size) + ".png");
 
-        EXPECT_TRUE (drawsSomething (image, ed.filtersel.getBounds())) << "the Filter selector at " << size;
-        EXPECT_TRUE (drawsSomething (image, ed.input.getBounds())) << "the Input knob at " << size;
+        EXPECT_TRUE (ed.filtersel.isVisible() && ed.input.isVisible()) << "the effects page at " << size;
+        EXPECT_TRUE (drawsSomething (ed, ed.filtersel, size, size)) << "the Filter selector at " << size;
+        EXPECT_TRUE (drawsSomething (ed, ed.input, size, size)) << "the Input knob at " << size;
     }
 }
