@@ -1,21 +1,16 @@
 # JUCE is Debian's source package, unpacked by scripts/setup.sh into a cache outside the work tree
 # and copied with our framework patches (patches/juce) applied. The copy is named after the patch
-# set, the same way setup.sh names it, so a changed set never builds against a stale tree.
+# set (cmake/JucePatchSet.cmake), so a changed set never builds against a stale tree.
 if(DEFINED ENV{QUELVANE_CACHE})
     set(quelvane_cache "$ENV{QUELVANE_CACHE}")
 else()
     set(quelvane_cache "$ENV{HOME}/.cache/quelvane")
 endif()
 
-file(GLOB quelvane_juce_patches CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/patches/juce/*.patch")
-set(quelvane_patch_set "")
-foreach(patch_file IN LISTS quelvane_juce_patches)
-    file(SHA256 "${patch_file}" patch_hash)
-    string(APPEND quelvane_patch_set "${patch_hash}\n")
-    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${patch_file}")
-endforeach()
-string(SHA256 quelvane_patch_set "${quelvane_patch_set}")
-string(SUBSTRING "${quelvane_patch_set}" 0 12 quelvane_patch_set)
+include(${CMAKE_CURRENT_LIST_DIR}/JucePatchSet.cmake)
+# A changed, added or removed patch configures again and so moves to its tree.
+file(GLOB quelvane_patches_seen CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/patches/juce/*.patch")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${quelvane_juce_patches})
 
 # Only for checking what the patches mend: a build against another tree (e.g. the unpatched one).
 set(QUELVANE_JUCE_TREE "" CACHE PATH "JUCE 8.0.6 tree to build against instead of the patched one")

@@ -69,13 +69,6 @@ SUMS
     mv "$work/juce" "$JUCE_DIR"
 }
 
-# The patched tree is named after the patch set (cmake/Juce.cmake forms the same name), so a
-# changed set gets a fresh tree and the unpacked one is never written to.
-patch_set_id() {
-    local p
-    for p in "${PATCHES[@]}"; do sha256sum < "$p" | cut -d ' ' -f 1; done | sha256sum | cut -c 1-12
-}
-
 patch_juce() {
     [ -f "$PATCHED_DIR/.quelvane-patched" ] && return 0
     local work; work=$(mktemp -d "$CACHE_DIR/patch.XXXXXX")
@@ -97,6 +90,7 @@ install_packages
 fetch_juce
 PATCHES=()
 while IFS= read -r -d '' p; do PATCHES+=("$p"); done < <(find "$PATCH_DIR" -maxdepth 1 -name '*.patch' -print0 | LC_ALL=C sort -z)
-PATCHED_DIR="$CACHE_DIR/juce-$JUCE_VERSION-patched-$(patch_set_id)"
+# Named after the patch set, as the build names it.
+PATCHED_DIR="$CACHE_DIR/juce-$JUCE_VERSION-patched-$(cmake -P "$ROOT/cmake/JucePatchSet.cmake")"
 patch_juce
 echo "setup: JUCE with ${#PATCHES[@]} patches at $PATCHED_DIR"
