@@ -131,10 +131,8 @@ TEST (HostedState, AStateNamingOnlyWidthReturnsEveryOtherParameterToItsDefault)
     // The host's own state, with the plug-in's part replaced by a tree holding only "width" 1.5.
     juce::MemoryBlock hostState;
     plugin->getStateInformation (hostState);
-    auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    ASSERT_NE (xml, nullptr);
-    auto* component = xml->getChildByName ("IComponent");
-    ASSERT_NE (component, nullptr);
+    const ComponentState parsed (hostState);
+    ASSERT_TRUE (parsed.hasPrivateRecord());
 
     juce::ValueTree tree ("Param");
     juce::ValueTree width ("PARAM");
@@ -142,11 +140,7 @@ TEST (HostedState, AStateNamingOnlyWidthReturnsEveryOtherParameterToItsDefault)
     tree.appendChild (width, nullptr);
     juce::MemoryOutputStream block;
     tree.writeToStream (block);
-
-    component->deleteAllTextElements();
-    component->addTextElement (block.getMemoryBlock().toBase64Encoding());
-    juce::MemoryBlock crafted;
-    juce::AudioProcessor::copyXmlToBinary (*xml, crafted);
+    const auto crafted = parsed.withComponent (block.getMemoryBlock());
 
     plugin->setStateInformation (crafted.getData(), (int) crafted.getSize());
     processOneBlock (*plugin);
