@@ -1,31 +1,15 @@
 #include "PresetText.h"
 
+#include <juce_core/juce_core.h>
+
 namespace
 {
 void appendUtf8 (std::string& out, char32_t c)
 {
-    if (c < 0x80)
-    {
-        out += (char) c;
-    }
-    else if (c < 0x800)
-    {
-        out += (char) (0xc0 | (c >> 6));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-    else if (c < 0x10000)
-    {
-        out += (char) (0xe0 | (c >> 12));
-        out += (char) (0x80 | ((c >> 6) & 0x3f));
-        out += (char) (0x80 | (c & 0x3f));
-    }
-    else
-    {
-        out += (char) (0xf0 | (c >> 18));
-        out += (char) (0x80 | ((c >> 12) & 0x3f));
-        out += (char) (0x80 | ((c >> 6) & 0x3f));
-        out += (char) (0x80 | (c & 0x3f));
-    }
+    char encoded[4];
+    juce::CharPointer_UTF8 end (encoded);
+    end.write ((juce::juce_wchar) c);
+    out.append (encoded, (std::size_t) (end.getAddress() - encoded));
 }
 
 // The length of the well-formed UTF-8 sequence (RFC 3629: no overlong forms, no surrogates,
