@@ -18,17 +18,6 @@ juce::String familyOf (const TextRecorder::Run& run)
     return typeface != nullptr ? typeface->getName() : juce::String ("(none)");
 }
 
-template <typename Paint>
-TextRecorder record (Paint&& paint)
-{
-    TextRecorder recorder;
-    {
-        juce::Graphics g (recorder);
-        paint (g);
-    }
-    return recorder;
-}
-
 // The two-label switches draw in the framework's default face by design; everything else must
 // draw in an embedded face, with a real glyph for every character.
 bool drawsInTheDefaultFace (Dorvaktemp24AudioProcessorEditor& editor, juce::Component& control)
@@ -45,11 +34,6 @@ void expectEmbeddedGlyphs (const TextRecorder& recorder, const juce::String& whe
         for (auto glyph : run.glyphs)
             EXPECT_NE (glyph, 0) << where << " drew a missing glyph in " << familyOf (run);
     }
-}
-
-void append (TextRecorder& all, const TextRecorder& more)
-{
-    all.runs.insert (all.runs.end(), more.runs.begin(), more.runs.end());
 }
 } // namespace
 
@@ -89,7 +73,7 @@ TEST (EditorFaces, EveryTextOnEveryPageAndReadoutHasItsGlyphsInAnEmbeddedFace)
         HeldPointer pointer (editor);
 
         // The editor's own layer first, so that the captions and titles it keeps are up to date.
-        append (everything, record ([&] (juce::Graphics& g) { editor.paint (g); }));
+        everything.append (TextRecorder::record ([&] (juce::Graphics& g) { editor.paint (g); }));
 
         for (auto* control : editor.getChildren())
         {
@@ -100,16 +84,16 @@ TEST (EditorFaces, EveryTextOnEveryPageAndReadoutHasItsGlyphsInAnEmbeddedFace)
 
             if (! drawsInTheDefaultFace (editor, *control))
             {
-                const auto drawn = record ([&] (juce::Graphics& g) { control->paintEntireComponent (g, false); });
+                const auto drawn = TextRecorder::record ([&] (juce::Graphics& g) { control->paintEntireComponent (g, false); });
                 expectEmbeddedGlyphs (drawn, where);
-                append (everything, drawn);
+                everything.append (drawn);
             }
 
             pointer.holdOn (*control, [&]
             {
-                const auto readout = record ([&] (juce::Graphics& g) { editor.paint (g); });
+                const auto readout = TextRecorder::record ([&] (juce::Graphics& g) { editor.paint (g); });
                 expectEmbeddedGlyphs (readout, where + " read-out");
-                append (everything, readout);
+                everything.append (readout);
             });
         }
     }
@@ -164,7 +148,7 @@ TEST (EditorFaces, SelectorTitlesAndArcPercentagesFitTheirKnobsAtEverySize)
         for (const auto& c : cases)
         {
             c.knob.setValue (c.knob.getMaximum(), juce::dontSendNotification);
-            const auto drawn = record ([&] (juce::Graphics& g) { c.knob.paintEntireComponent (g, false); });
+            const auto drawn = TextRecorder::record ([&] (juce::Graphics& g) { c.knob.paintEntireComponent (g, false); });
             const auto where = c.text + " at " + juce::String (size);
 
             const auto* run = drawn.runContaining (c.text);

@@ -43,10 +43,7 @@ namespace
 {
 TextRecorder paintEditorLayer (Dorvaktemp24AudioProcessorEditor& editor)
 {
-    TextRecorder recorder;
-    juce::Graphics g (recorder);
-    editor.paint (g);
-    return recorder;
+    return TextRecorder::record ([&] (juce::Graphics& g) { editor.paint (g); });
 }
 } // namespace
 

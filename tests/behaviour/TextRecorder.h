@@ -19,6 +19,20 @@ public:
 
     std::vector<Run> runs;
 
+    // The runs that paint draws into a fresh recorder.
+    template <typename Paint>
+    static TextRecorder record (Paint&& paint)
+    {
+        TextRecorder recorder;
+        {
+            juce::Graphics g (recorder);
+            paint (g);
+        }
+        return recorder;
+    }
+
+    void append (const TextRecorder& more) { runs.insert (runs.end(), more.runs.begin(), more.runs.end()); }
+
     // True when the recorded glyphs are exactly text laid out in the font it was drawn with.
     bool drewText (const juce::String& text) const;
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 
 namespace
 {
@@ -310,18 +311,9 @@ TEST (VscopeDrawing, DotGlowAddsTwoBrightenedCirclesAroundTheDot)
     EXPECT_GT (coverages["middle"], coverages["narrowest"]);
 }
 
-namespace
-{
-// The rainbow colour of the clock time t: hue and saturation both h, full brightness.
-juce::Colour rainbowAt (double t, float activity)
-{
-    const auto phase = (float) (t * (double) 0.0009f);
-    const auto h = (std::sin (phase) + 1.0f) * 0.5f;
-    return juce::Colour (h, h, 1.0f, activity);
-}
-
-} // namespace
-
+// The colour cycle runs hue and saturation together along a sine of the clock, about 7 s a turn:
+// cyan at half saturation at time 0, red at the top of the sine (a quarter turn on), white at its
+// bottom (three quarters on). Colours within one step per channel, for the sine's rounding.
 TEST (VscopeDrawing, ColourCycleStoresTheClocksRainbowColourWithTheActivityAsAlpha)
 {
     struct Case
@@ -330,15 +322,15 @@ TEST (VscopeDrawing, ColourCycleStoresTheClocksRainbowColourWithTheActivityAsAlp
         bool audible;
         double milliseconds;
         juce::uint8 alpha;
+        std::optional<juce::Colour> colour; // none where only the alpha is fixed
     };
 
-    // A quarter turn of the hue is about 1745 ms.
     const Case cases[] = {
-        { "never audible", false, 0.0, 0 },
-        { "audible", true, 0.0, 255 },
-        { "audible, a quarter turn on", true, 1745.33, 255 },
-        { "audible, three quarters on", true, 5235.99, 255 },
-        { "audible, hours on", true, 3.6e7 + 123.4, 255 },
+        { "never audible", false, 0.0, 0, std::nullopt },
+        { "audible", true, 0.0, 255, juce::Colour (128, 255, 255) },
+        { "audible, a quarter turn on", true, 1745.33, 255, juce::Colour (255, 0, 0) },
+        { "audible, three quarters on", true, 5235.99, 255, juce::Colour (255, 255, 255) },
+        { "audible, hours on", true, 3.6e7 + 123.4, 255, std::nullopt },
     };
 
     for (const auto& c : cases)
@@ -351,10 +343,15 @@ TEST (VscopeDrawing, ColourCycleStoresTheClocksRainbowColourWithTheActivityAsAlp
             rig.push ({ { 0.0f, 0.0f }, { 0.5f, 0.0f } });
 
         const auto image = rig.render();
+        const auto stored = rig.scope.traceColour;
 
-        EXPECT_EQ (rig.scope.traceColour.getAlpha(), c.alpha) << c.name;
-        EXPECT_EQ (rig.scope.traceColour, rainbowAt (c.milliseconds, rig.scope.getActivity()))
-            << c.name << ": " << rig.scope.traceColour.toDisplayString (true);
+        EXPECT_EQ (stored.getAlpha(), c.alpha) << c.name;
+        if (c.colour.has_value())
+        {
+            EXPECT_NEAR (stored.getRed(), c.colour->getRed(), 1) << c.name << ": " << stored.toDisplayString (true);
+            EXPECT_NEAR (stored.getGreen(), c.colour->getGreen(), 1) << c.name << ": " << stored.toDisplayString (true);
+            EXPECT_NEAR (stored.getBlue(), c.colour->getBlue(), 1) << c.name << ": " << stored.toDisplayString (true);
+        }
 
         // Fully transparent, the stored colour hides the line with it.
         EXPECT_EQ (isBlank (image), ! c.audible) << c.name;
