@@ -1,4 +1,5 @@
 #include "AudioThread.h"
+#include "ComponentState.h"
 #include "HostedPlugin.h"
 
 #include <gtest/gtest.h>
@@ -17,17 +18,14 @@ using Values = std::map<juce::String, juce::var>;
 Values valuesIn (const juce::MemoryBlock& hostState)
 {
     Values values;
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (hostState.getData(), (int) hostState.getSize());
-    auto* component = xml != nullptr ? xml->getChildByName ("IComponent") : nullptr;
-    if (component == nullptr)
+    const ComponentState parsed (hostState);
+    if (parsed.component.isEmpty())
     {
         ADD_FAILURE() << "no component state in the host's state";
         return values;
     }
 
-    juce::MemoryBlock block;
-    block.fromBase64Encoding (component->getAllSubText());
-    for (const auto& child : juce::ValueTree::readFromData (block.getData(), block.getSize()))
+    for (const auto& child : juce::ValueTree::readFromData (parsed.component.getData(), parsed.component.getSize()))
         values[child.getProperty ("id").toString()] = child.getProperty ("value");
     return values;
 }
