@@ -37,8 +37,6 @@ B612 = "/usr/share/fonts/opentype/b612/B612-Regular.otf"
 # 2020-01-01, a fixed date, so that the files do not change with the day they are written.
 FIXED_TIME = 3660681600
 
-PRINTABLE_ASCII = [chr(c) for c in range(0x20, 0x7F)]
-
 
 def set_names(font, family, style, version, copyright_text, description):
     """Replaces the naming table: the derived face must not be taken for its source."""
