@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
+#include <cstdlib>
+
 namespace
 {
 struct CountingSink : ScopeSink
@@ -11,7 +15,47 @@ struct CountingSink : ScopeSink
     void pushScopeSample (float, float) noexcept override { ++count; }
     long long count = 0;
 };
+
+// A block stored here has been seen by the program, so the compiler cannot leave out its allocation.
+void* volatile lastBlock = nullptr;
+
+struct alignas (64) Aligned
+{
+    float values[16];
+};
 } // namespace
+
+// The checks below are only as good as what the counter sees: the framework's buffers allocate
+// with the C functions, not with operator new.
+TEST (RealTimeSafety, TheCounterSeesEveryWayToAllocate)
+{
+    struct Case { const char* name; void (*allocateAndFree)(); };
+    const Case cases[] = {
+        { "malloc", [] { lastBlock = std::malloc (100); std::free (lastBlock); } },
+        { "calloc", [] { lastBlock = std::calloc (10, 10); std::free (lastBlock); } },
+        { "realloc", [] { lastBlock = std::realloc (nullptr, 100); std::free (lastBlock); } },
+        { "posix_memalign", []
+          {
+              void* p = nullptr;
+              if (posix_memalign (&p, 64, 100) == 0)
+                  lastBlock = p;
+              std::free (p);
+          } },
+        { "aligned_alloc", [] { lastBlock = std::aligned_alloc (64, 128); std::free (lastBlock); } },
+        { "memalign", [] { lastBlock = memalign (64, 100); std::free (lastBlock); } },
+        { "operator new", [] { auto* p = new int (1); lastBlock = p; delete p; } },
+        { "aligned operator new", [] { auto* p = new Aligned(); lastBlock = p; delete p; } },
+        { "HeapBlock", [] { juce::HeapBlock<float> block (100); lastBlock = block.get(); } },
+        { "AudioBuffer", [] { juce::AudioBuffer<float> buffer (2, 100); lastBlock = buffer.getWritePointer (0); } },
+    };
+
+    for (const auto& c : cases)
+    {
+        AllocationCounter counter;
+        c.allocateAndFree();
+        EXPECT_EQ (counter.count(), 1u) << c.name;
+    }
+}
 
 TEST (RealTimeSafety, ProcessingAllocatesNothingAfterTheFirstBlock)
 {

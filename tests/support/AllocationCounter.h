@@ -2,8 +2,9 @@
 
 #include <cstddef>
 
-// Counts heap allocations made by the calling thread while a scope is open. The test binary
-// replaces the global operator new to feed it.
+// Counts heap allocations made by the calling thread while a scope is open: each call of operator
+// new, malloc, calloc, realloc, posix_memalign, aligned_alloc or memalign (frees are not counted).
+// The test binary replaces those functions to feed it.
 class AllocationCounter
 {
 public:
