@@ -82,11 +82,13 @@ void Dorvaktemp24AudioProcessor::prepareToPlay (double sampleRate, int samplesPe
     const auto maximumBlockSize = (juce::uint32) juce::jmax (1, samplesPerBlock);
     panner.prepare ({ sampleRate > 0.0 ? sampleRate : 44100.0, maximumBlockSize, 2 });
 
-    logoScratch.setSize (2, juce::jmax (1, samplesPerBlock));
-
-    // Without a usable rate the transport could not resample the logo; it stays silent.
+    // Without a usable rate the transport could not resample the logo: it is neither restarted nor
+    // prepared again, and a logo still playing goes on in the chunks it was prepared for. The
+    // scratch is sized with the transport only, since the transport's resampler reallocates when
+    // handed a chunk longer than it was prepared for.
     if (sampleRate > 0.0 && samplesPerBlock > 0)
     {
+        logoScratch.setSize (2, samplesPerBlock);
         restartLogo();
         logoPlayer.prepareToPlay (samplesPerBlock, sampleRate);
     }

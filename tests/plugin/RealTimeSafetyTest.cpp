@@ -7,6 +7,7 @@
 #include <malloc.h>
 
 #include <cstdlib>
+#include <optional>
 
 namespace
 {
@@ -59,11 +60,15 @@ TEST (RealTimeSafety, TheCounterSeesEveryWayToAllocate)
 
 TEST (RealTimeSafety, ProcessingAllocatesNothingAfterTheFirstBlock)
 {
-    struct Case { const char* name; int blockSize; int hostBlock; };
+    // A host may prepare again while the logo plays, after the first block; the blocks after it
+    // are counted too.
+    struct Preparation { double sampleRate; int blockSize; };
+    struct Case { const char* name; int blockSize; int hostBlock; std::optional<Preparation> preparedAgain; };
     const Case cases[] = {
-        { "announced blocks", 512, 512 },
-        { "blocks longer than announced", 64, 3000 },
-        { "short blocks", 512, 17 },
+        { "announced blocks", 512, 512, {} },
+        { "blocks longer than announced", 64, 3000, {} },
+        { "short blocks", 512, 17, {} },
+        { "prepared again with no rate and longer blocks", 512, 8192, Preparation { 0.0, 8192 } },
     };
 
     for (const auto& c : cases)
@@ -92,6 +97,12 @@ TEST (RealTimeSafety, ProcessingAllocatesNothingAfterTheFirstBlock)
 
         fill();
         h.processor.processBlock (buffer, midi);
+
+        if (const auto& again = c.preparedAgain)
+        {
+            h.processor.setRateAndBufferSizeDetails (again->sampleRate, again->blockSize);
+            h.processor.prepareToPlay (again->sampleRate, again->blockSize);
+        }
 
         size_t allocations = 0;
         const auto blocks = (int) (2.0 * 48000.0 / c.hostBlock); // two seconds: the logo plays throughout
