@@ -2,6 +2,7 @@
 #include "PluginEditor.h"
 
 #include "ParameterLayout.h"
+#include "SettingsFile.h"
 
 #include <BinaryData.h>
 
@@ -50,7 +51,28 @@ void Dorvaktemp24AudioProcessor::configureSettingsStore()
     options.millisecondsBeforeSaving = 20;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.processLock = nullptr;
+
+    // JUCE's store reads its files (the user's, and one common to all users that it opens along
+    // with it) as it opens them, trusting their bytes. Each is checked first, a damaged one set
+    // aside, and the store opened at once, so that no later first use reads a file unchecked. A
+    // damaged file that cannot be moved leaves the store unconfigured rather than read: the
+    // editor then opens at its default size and remembers none.
+    auto common = options;
+    common.commonToAllUsers = true;
+    if (! SettingsFile::setAsideIfDamaged (options.getDefaultFile()) || ! SettingsFile::setAsideIfDamaged (common.getDefaultFile()))
+        return;
+
     appProperties.setStorageParameters (options);
+    appProperties.getUserSettings();
+}
+
+juce::PropertiesFile* Dorvaktemp24AudioProcessor::settingsStore()
+{
+    // Asked unconfigured, the framework's store would only assert and give nothing.
+    if (appProperties.getStorageParameters().applicationName.isEmpty())
+        return nullptr;
+
+    return appProperties.getUserSettings();
 }
 
 const juce::String Dorvaktemp24AudioProcessor::getName() const

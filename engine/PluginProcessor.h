@@ -64,6 +64,11 @@ public:
     Smoother levelSideDb;
 
     juce::ApplicationProperties appProperties;
+
+    // The user's settings, or nullptr when the store was left closed over a damaged file that
+    // could not be set aside.
+    juce::PropertiesFile* settingsStore();
+
     juce::AudioTransportSource logoPlayer;
     juce::AudioProcessorValueTreeState valueTreeState;
 

@@ -1,10 +1,18 @@
+#include "FrameworkAssertions.h"
 #include "PluginProcessor.h"
+#include "SettingsFile.h"
+#include "SettingsFiles.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+
+using namespace std::string_literals;
+
 namespace
 {
-const auto settingsFile = [] { return juce::File ("~/Dorvak/Quelvane/Quelvane.settings"); };
+const auto settingsFile = settingsFiles::store;
 } // namespace
 
 // The store saves on its own, 20 ms after a change, through the framework's timer: that the
@@ -56,4 +64,54 @@ TEST (SettingsStore, AnUnreadableFileGivesTheDefaults)
         EXPECT_EQ (p.appProperties.getUserSettings()->getIntValue ("gui/height", 400), 400) << content;
     }
     settingsFile().deleteFile();
+}
+
+namespace
+{
+// A file the store must not read: a stray lead byte makes JUCE's reader step over the NUL.
+const auto damaged = "<PROPERTIES>\xf1\0\0\0<VALUE name=\"gui/width\" val=\"600\"/></PROPERTIES>"s;
+} // namespace
+
+// A file set aside earlier is never replaced: a later damaged file takes the next free name.
+TEST (SettingsStore, ASetAsideFileIsNeverReplaced)
+{
+    settingsFile().getParentDirectory().deleteRecursively();
+    settingsFile().getParentDirectory().createDirectory();
+    ASSERT_TRUE (settingsFiles::write (settingsFiles::setAside (1), "earlier"));
+
+    for (int n = 2; n <= 3; ++n)
+    {
+        ASSERT_TRUE (settingsFiles::write (settingsFile(), damaged + std::to_string (n)));
+        Dorvaktemp24AudioProcessor p;
+        EXPECT_EQ (p.appProperties.getUserSettings()->getIntValue ("gui/width", 400), 400);
+        EXPECT_FALSE (settingsFile().exists());
+        EXPECT_EQ (settingsFiles::bytesOf (settingsFiles::setAside (n)), damaged + std::to_string (n));
+    }
+
+    EXPECT_EQ (settingsFiles::bytesOf (settingsFiles::setAside (1)), "earlier");
+    settingsFile().getParentDirectory().deleteRecursively();
+}
+
+// With every name for a set-aside file taken, the damaged file stays where it is and the store
+// stays closed rather than read it; the editor opens and resizes without one.
+TEST (SettingsStore, ADamagedFileThatCannotBeSetAsideIsNotRead)
+{
+    settingsFile().getParentDirectory().deleteRecursively();
+    settingsFile().getParentDirectory().createDirectory();
+    for (int n = 1; n <= SettingsFile::maxSetAsideNames; ++n)
+        ASSERT_TRUE (settingsFiles::write (settingsFiles::setAside (n), "earlier"));
+    ASSERT_TRUE (settingsFiles::write (settingsFile(), damaged));
+
+    FrameworkAssertions assertions;
+    Dorvaktemp24AudioProcessor p;
+    EXPECT_EQ (p.settingsStore(), nullptr);
+    EXPECT_EQ (settingsFiles::bytesOf (settingsFile()), damaged);
+    EXPECT_FALSE (settingsFiles::setAside (SettingsFile::maxSetAsideNames + 1).exists());
+
+    std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditor());
+    EXPECT_EQ (editor->getWidth(), 400);
+    editor->setSize (500, 500);
+    EXPECT_TRUE (assertions.failures.isEmpty()) << assertions.failures.joinIntoString ("\n");
+
+    settingsFile().getParentDirectory().deleteRecursively();
 }
