@@ -2,6 +2,7 @@
 #include "PluginEditor.h"
 
 #include "ParameterLayout.h"
+#include "SettingsFile.h"
 
 #include <BinaryData.h>
 
@@ -50,7 +51,28 @@ void Dorvaktemp24AudioProcessor::configureSettingsStore()
     options.millisecondsBeforeSaving = 20;
     options.storageFormat = juce::PropertiesFile::storeAsXML;
     options.processLock = nullptr;
+
     appProperties.setStorageParameters (options);
+}
+
+juce::PropertiesFile* Dorvaktemp24AudioProcessor::settingsStore()
+{
+    // JUCE's store reads its files (the user's, and one common to all users that it opens along
+    // with it) as it opens them, trusting their bytes, and reads them no more after that. So
+    // before the first opening each is checked and a damaged one set aside. A damaged file that
+    // cannot be moved keeps the store closed rather than read: the editor then opens at its
+    // default size and remembers none.
+    if (! settingsChecked)
+    {
+        settingsChecked = true;
+        auto user = appProperties.getStorageParameters();
+        auto common = user;
+        common.commonToAllUsers = true;
+        settingsReadable = SettingsFile::setAsideIfDamaged (user.getDefaultFile())
+                           && SettingsFile::setAsideIfDamaged (common.getDefaultFile());
+    }
+
+    return settingsReadable ? appProperties.getUserSettings() : nullptr;
 }
 
 const juce::String Dorvaktemp24AudioProcessor::getName() const

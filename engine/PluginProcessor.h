@@ -64,6 +64,11 @@ public:
     Smoother levelSideDb;
 
     juce::ApplicationProperties appProperties;
+
+    // The user's settings, opened on first use (message thread), or nullptr when the store stays
+    // closed over a damaged file that could not be set aside. Reach the store only through this.
+    juce::PropertiesFile* settingsStore();
+
     juce::AudioTransportSource logoPlayer;
     juce::AudioProcessorValueTreeState valueTreeState;
 
@@ -166,6 +171,10 @@ private:
     ParameterHandles parameterHandles { valueTreeState };
     LinkWriteBack linkWriteBack { valueTreeState };
     juce::AudioBuffer<float> logoScratch;
+
+    // Whether the settings files were checked before the store's first opening, and passed.
+    bool settingsChecked = false;
+    bool settingsReadable = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (Dorvaktemp24AudioProcessor)
 };

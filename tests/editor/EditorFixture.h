@@ -15,7 +15,7 @@ class EditorTest : public testing::Test
 protected:
     EditorTest()
     {
-        if (auto* settings = harness.processor.appProperties.getUserSettings())
+        if (auto* settings = harness.processor.settingsStore())
         {
             settings->removeValue ("gui/width");
             settings->removeValue ("gui/height");
@@ -34,7 +34,7 @@ protected:
 
     void close() { editor.reset(); }
 
-    juce::PropertiesFile& settings() { return *harness.processor.appProperties.getUserSettings(); }
+    juce::PropertiesFile& settings() { return *harness.processor.settingsStore(); }
 
     // Lets posted messages (clicks, async updates) arrive.
     static void runMessages() { deliverPostedMessages(); }

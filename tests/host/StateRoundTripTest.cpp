@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 
 namespace
 {
@@ -81,43 +82,54 @@ TEST (HostedState, RestoresAll42ParametersIntoAFreshInstance)
     restored->releaseResources();
 }
 
-// State from elsewhere (another version, another tool) that names "width" alone, restored by the
-// host into an instance whose parameters all sit away from their defaults: the state stands for
-// the whole sound, so the other 41 come back at their defaults.
-TEST (HostedState, AStateNamingOnlyWidthReturnsEveryOtherParameterToItsDefault)
+// State from elsewhere (another version, another tool) that sets "width" alone, restored by the host
+// into an instance whose parameters all sit away from their defaults: the state stands for the
+// whole sound, so every other parameter comes back at its default, as with the framework's own
+// install. Entries that hold no usable number count as absent, where the framework would read
+// "12abc" as 12 and "loud" as 0.
+TEST (HostedState, AStateSettingOnlyWidthReturnsEveryOtherParameterToItsDefault)
 {
-    auto plugin = hosted::instantiate();
-    ASSERT_NE (plugin, nullptr);
-    plugin->prepareToPlay (48000.0, 256);
-    setAwayFromDefaults (*plugin);
-    processOneBlock (*plugin);
+    struct Entry { const char* id; juce::var value; };
+    const std::vector<Entry> cases[] = {
+        { { "width", 1.5 } },
+        { { "width", 1.5 }, { "input", "12abc" }, { "output", "loud" }, { "pan", std::numeric_limits<double>::quiet_NaN() } },
+    };
 
-    // The host's own state, with the plug-in's part replaced by a tree holding only "width" 1.5.
-    juce::MemoryBlock hostState;
-    plugin->getStateInformation (hostState);
-    const ComponentState parsed (hostState);
-    ASSERT_TRUE (parsed.hasPrivateRecord());
-
-    juce::ValueTree tree ("Param");
-    juce::ValueTree width ("PARAM");
-    width.setProperty ("id", "width", nullptr).setProperty ("value", 1.5, nullptr);
-    tree.appendChild (width, nullptr);
-    juce::MemoryOutputStream block;
-    tree.writeToStream (block);
-    const auto crafted = parsed.withComponent (block.getMemoryBlock());
-
-    plugin->setStateInformation (crafted.getData(), (int) crafted.getSize());
-    processOneBlock (*plugin);
-
-    const auto& parameters = plugin->getParameters();
-    for (int i = 0; i < numParameters; ++i)
+    for (const auto& entries : cases)
     {
-        const auto name = parameters[i]->getName (100);
-        const auto expected = name == "Width" ? 0.75f : parameters[i]->getDefaultValue();
-        EXPECT_NEAR (parameters[i]->getValue(), expected, 1.0e-6f) << name;
-    }
+        auto plugin = hosted::instantiate();
+        ASSERT_NE (plugin, nullptr);
+        plugin->prepareToPlay (48000.0, 256);
+        setAwayFromDefaults (*plugin);
+        processOneBlock (*plugin);
 
-    plugin->releaseResources();
+        // The host's own state, with the plug-in's part replaced by a tree holding only the entries.
+        juce::MemoryBlock hostState;
+        plugin->getStateInformation (hostState);
+        const ComponentState parsed (hostState);
+        ASSERT_TRUE (parsed.hasPrivateRecord());
+
+        juce::ValueTree tree ("Param");
+        for (const auto& entry : entries)
+            tree.appendChild (juce::ValueTree ("PARAM").setProperty ("id", entry.id, nullptr).setProperty ("value", entry.value, nullptr),
+                              nullptr);
+        juce::MemoryOutputStream block;
+        tree.writeToStream (block);
+        const auto crafted = parsed.withComponent (block.getMemoryBlock());
+
+        plugin->setStateInformation (crafted.getData(), (int) crafted.getSize());
+        processOneBlock (*plugin);
+
+        const auto& parameters = plugin->getParameters();
+        for (int i = 0; i < numParameters; ++i)
+        {
+            const auto name = parameters[i]->getName (100);
+            const auto expected = name == "Width" ? 0.75f : parameters[i]->getDefaultValue();
+            EXPECT_NEAR (parameters[i]->getValue(), expected, 1.0e-6f) << entries.size() << " entries: " << name;
+        }
+
+        plugin->releaseResources();
+    }
 }
 
 // A damaged project: one flipped bit in the size of the framework's private record must neither

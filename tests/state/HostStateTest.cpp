@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <random>
+#include <string_view>
 
 using fixtures::paramTree;
 
@@ -21,6 +23,14 @@ struct Prepared
     Dorvaktemp24AudioProcessor processor;
     std::vector<float> before;
 };
+
+// "pan" 0.5, then an entry for "width" that has no "value" at all.
+juce::ValueTree panWithAValueAndWidthWithout()
+{
+    auto tree = paramTree ({ { "pan", 0.5 } });
+    tree.appendChild (juce::ValueTree ("PARAM").setProperty ("id", "width", nullptr), nullptr);
+    return tree;
+}
 
 juce::MemoryBlock bytes (std::initializer_list<int> values)
 {
@@ -73,7 +83,7 @@ TEST (HostState, CarriesAChangeMadeJustBeforeSaving)
 }
 
 // A restored tree stands for the whole state: what it sets takes that value, everything else its
-// default, whatever the parameters held before. A tree that sets none of our parameters is no
+// default (as with the framework's own install), whatever the parameters held before. A tree that sets none of our parameters is no
 // state of ours and changes nothing. The processor starts with every parameter away from its
 // default, so a value merely left in place is caught.
 TEST (HostState, TreesSetOnlyFiniteValuesForKnownParametersWithinTheirRangesAndDefaultTheRest)
@@ -94,6 +104,12 @@ TEST (HostState, TreesSetOnlyFiniteValuesForKnownParametersWithinTheirRangesAndD
     notParam.setProperty ("id", "width", nullptr).setProperty ("value", 0.75, nullptr);
     otherChildType.appendChild (notParam, nullptr);
 
+    // IDs of other kinds than text, the binary one spelling "width": none names a parameter.
+    auto idsNotText = paramTree ({ { "width", 0.5 }, { "input", 0.5 }, { "output", 0.5 }, { "pan", 0.5 }, { "sat", 0.5 } });
+    const juce::var otherIds[] = { 5, notANumber, true, juce::var (juce::MemoryBlock ("width", 5)), juce::var (array) };
+    for (int i = 0; i < idsNotText.getNumChildren(); ++i)
+        idsNotText.getChild (i).setProperty ("id", otherIds[i], nullptr);
+
     const Case cases[] = {
         { "only width", paramTree ({ { "width", 0.5 } }), { { "width", 0.5f } } },
         { "another root type", paramTree ({ { "width", 0.5 } }, "SomethingElse"), { { "width", 0.5f } } },
@@ -101,6 +117,8 @@ TEST (HostState, TreesSetOnlyFiniteValuesForKnownParametersWithinTheirRangesAndD
         { "unknown IDs beside a known one", paramTree ({ { "gain", 0.5 }, { "pan", 0.5 } }), { { "pan", 0.5f } } },
         { "one ID of 42", paramTree ({ { "delaysam", 12.5 } }), { { "delaysam", 12.5f } } },
         { "no children", juce::ValueTree ("Param"), {}, true },
+        { "IDs that are not text", idsNotText, {}, true },
+        { "an entry without a value beside one with a value", panWithAValueAndWidthWithout(), { { "pan", 0.5f } } },
         { "above range", paramTree ({ { "width", 7.0 }, { "scheme", 99 }, { "leftphase", 1.0e300 } }),
           { { "width", 2.0f }, { "scheme", 8.0f }, { "leftphase", 20000.0f } } },
         { "below range", paramTree ({ { "pan", -3.0 }, { "delaysamr", -1.0e300 }, { "lfq", 0.0 } }),
@@ -141,6 +159,71 @@ TEST (HostState, TreesSetOnlyFiniteValuesForKnownParametersWithinTheirRangesAndD
         fixtures::setAwayFromDefaults (reloaded);
         reloaded.setStateInformation (saved.getData(), (int) saved.getSize());
         EXPECT_EQ (fixtures::valuesOf (reloaded), fixtures::valuesOf (p.processor)) << c.name;
+    }
+}
+
+// Where the framework's own install is sound (finite values within range, at least one parameter
+// set, only "PARAM" children), a restore leaves every parameter where that install leaves it: the
+// tree's value for each parameter it names, the default for each one it leaves out or names
+// without a value, whatever the parameter held before.
+TEST (HostState, SoundTreesLeaveEveryParameterWhereTheFrameworksOwnInstallDoes)
+{
+    // A whole state of defaults with the "width" entry's ID one bit off ('h' to 'j').
+    auto damaged = Dorvaktemp24AudioProcessor().valueTreeState.copyState();
+    damaged.getChildWithProperty ("id", "width").setProperty ("id", "widtj", nullptr);
+
+    struct Case { const char* name; juce::ValueTree tree; };
+    const Case cases[] = {
+        { "only width", paramTree ({ { "width", 0.5 } }) },
+        { "another root type", paramTree ({ { "width", 0.5 } }, "SomethingElse") },
+        { "unknown IDs beside a known one", paramTree ({ { "gain", 0.5 }, { "pan", 0.5 } }) },
+        { "an entry without a value beside one with a value", panWithAValueAndWidthWithout() },
+        { "numbers as text", paramTree ({ { "width", "0.25" }, { "delaysam", "15" } }) },
+        { "integers and booleans", paramTree ({ { "filtersel", 3 }, { "midside", true }, { "buff", (juce::int64) 10 } }) },
+        { "the last of the same ID wins", paramTree ({ { "width", 0.5 }, { "width", 1.5 } }) },
+        { "a whole state with one ID damaged", damaged },
+    };
+
+    for (const auto& c : cases)
+    {
+        Prepared restored, installed;
+        const auto block = fixtures::blockOf (c.tree);
+        restored.processor.setStateInformation (block.getData(), (int) block.getSize());
+        installed.processor.valueTreeState.replaceState (c.tree.createCopy());
+
+        EXPECT_NE (fixtures::valuesOf (installed.processor), installed.before) << c.name;
+        fixtures::expectValues (fixtures::valuesOf (restored.processor), fixtures::valuesOf (installed.processor), c.name);
+    }
+}
+
+// A saved project damaged in one parameter's ID, each bit of "width" in turn: that entry names
+// nothing any more, so "width" takes its default, as the framework's own install gives it, while
+// the rest of the state is restored.
+TEST (HostState, AStateWithOneIDDamagedGivesThatParameterItsDefault)
+{
+    Prepared source;
+    juce::MemoryBlock saved;
+    source.processor.getStateInformation (saved);
+
+    const std::string_view id ("width\0", 6);
+    const auto* bytes = static_cast<const char*> (saved.getData());
+    const auto* found = std::search (bytes, bytes + saved.getSize(), id.begin(), id.end());
+    ASSERT_NE (found, bytes + saved.getSize());
+    const auto offset = (size_t) (found - bytes);
+
+    auto expected = source.before;
+    for (size_t i = 0; i < expected.size(); ++i)
+        if (juce::String (parameterTable()[i].id) == "width")
+            expected[i] = parameterTable()[i].defaultValue;
+
+    for (size_t bit = 0; bit < 5 * 8; ++bit)
+    {
+        auto damaged = saved;
+        static_cast<char*> (damaged.getData())[offset + bit / 8] ^= (char) (1 << (bit % 8));
+
+        Prepared target;
+        target.processor.setStateInformation (damaged.getData(), (int) damaged.getSize());
+        ASSERT_EQ (fixtures::valuesOf (target.processor), expected) << "bit " << bit;
     }
 }
 

@@ -145,6 +145,9 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
         { "UTF-16 with a lone surrogate", folder.getChildFile ("surrogate.dorvakQV") },
         { "UTF-16 holding a NUL character", folder.getChildFile ("nul.dorvakQV") },
         { "naming none of our parameters", folder.getChildFile ("foreign.dorvakQV") },
+        { "with no children", folder.getChildFile ("childless.dorvakQV") },
+        { "with an ID that is not text", folder.getChildFile ("binaryid.dorvakQV") },
+        { "with other elements naming a parameter", folder.getChildFile ("otherelement.dorvakQV") },
         { "a folder", folder.getChildFile ("folder.dorvakQV") },
         { "a FIFO, which would block", folder.getChildFile ("fifo.dorvakQV") },
     };
@@ -184,6 +187,12 @@ TEST (PresetFile, FilesThatHoldNoPresetChangeNothing)
     nul.append ("\0\0", 2);
     folder.getChildFile ("nul.dorvakQV").replaceWithData (nul.getData(), nul.getSize());
     folder.getChildFile ("foreign.dorvakQV").replaceWithText (documentWith ("<PARAMETERS><PARAM id=\"gain\" value=\"0.5\"/></PARAMETERS>"));
+    folder.getChildFile ("childless.dorvakQV").replaceWithText (documentWith ("<Param/>"));
+    // The framework reads a "base64:" attribute as binary data: here an ID whose bytes spell "width".
+    const auto binaryId = "<Param><PARAM base64:id=\"" + juce::MemoryBlock ("width", 5).toBase64Encoding() + "\" value=\"0.5\"/></Param>";
+    ASSERT_TRUE (juce::ValueTree::fromXml (binaryId).getChild (0)["id"].isBinaryData());
+    folder.getChildFile ("binaryid.dorvakQV").replaceWithText (documentWith (binaryId));
+    folder.getChildFile ("otherelement.dorvakQV").replaceWithText (documentWith ("<Param><FOO id=\"width\" value=\"0.5\"/></Param>"));
     folder.getChildFile ("instruction.dorvakQV")
         .replaceWithText (documentWith ("<Param><PARAM id=\"width\" value=\"0.5\"/><?x?>text</Param>"));
     folder.getChildFile ("folder.dorvakQV").createDirectory();

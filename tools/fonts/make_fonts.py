@@ -8,7 +8,7 @@ The file name says which face to write:
 - DSDIGIB.TTF, "Quelvane Segment" Bold: DSEG14 Classic Bold (fonts-dseg) narrowed to about half an
   em per character, so that knob titles fit their knobs, with line metrics that leave room above and
   below the segments, with the six printable ASCII characters it lacks ("#", ";", "[", "]", "{",
-  "}") lit from its own fourteen segments, and with a plainer "%".
+  "}") lit from its own fourteen segments, and with a "%" drawn as a stroke and two box rings.
 - BAHNSCHRIFT.TTF, "Quelvane DIN" Regular: OSP-DIN (fonts-opendin) with the five printable ASCII
   characters it lacks ("#", "$", "&", "*", "_") taken from B612 Regular (fonts-b612), scaled to
   OSP-DIN's cap height and condensed to its proportions.
@@ -109,10 +109,8 @@ SEGMENT_BOXES = {
     "d": (144, 0, 672, 124),
 }
 
-# What the source lacks, lit as segment displays commonly show it, and a percent sign that reads as
-# one at a knob's size (the source lights eight segments for it, which blur into an X).
+# What the source lacks, lit as segment displays commonly show it.
 EXTRA_SEGMENT_GLYPHS = {
-    "%": ("percent", ["f", "g1", "j", "l", "g2", "c"]),
     "#": ("numbersign", ["b", "c", "d", "g1", "g2", "i", "m"]),
     "[": ("bracketleft", ["a", "f", "e", "d"]),
     "]": ("bracketright", ["a", "b", "c", "d"]),
@@ -165,6 +163,34 @@ def glyph_from_contours(contours):
     return glyph
 
 
+# The percent sign is drawn, not lit: any set of segments for it shares most of them with "4", "K"
+# or "X" and reads as one of them on a knob (about ten pixels high in a 400 px editor). A rising
+# stroke from the cell's lower left corner to its upper right one, as heavy as the segments (138
+# units across its run is 124, their thickness, square to it), with a box ring in the upper left
+# and the same ring turned half a turn in the lower right. A ring of the segments' thickness small
+# enough to stay clear of the stroke would keep no hole, so the rings are lighter (90), as a
+# percent sign's rings commonly are; their holes open at the 700 px editor's read-out size.
+PERCENT_STROKE_ACROSS = 138
+PERCENT_RING_WIDTH, PERCENT_RING_HEIGHT, PERCENT_RING_WEIGHT = 290, 270, 90
+
+
+def percent_contours():
+    """The stroke, then each ring as an outline and a counter wound the other way."""
+    top = SEGMENT_BOXES["a"][3]
+    stroke = [(SEGMENT_LEFT, 0), (SEGMENT_RIGHT - PERCENT_STROKE_ACROSS, top), (SEGMENT_RIGHT, top),
+              (SEGMENT_LEFT + PERCENT_STROKE_ACROSS, 0)]
+    x0, y0 = SEGMENT_LEFT, top - PERCENT_RING_HEIGHT
+    x1, y1 = SEGMENT_LEFT + PERCENT_RING_WIDTH, top
+    w = PERCENT_RING_WEIGHT
+    ring = [(x0, y0), (x0, y1), (x1, y1), (x1, y0)]
+    counter = [(x0 + w, y0 + w), (x1 - w, y0 + w), (x1 - w, y1 - w), (x0 + w, y1 - w)]
+
+    def turned(points):
+        return [(SEGMENT_LEFT + SEGMENT_RIGHT - x, top - y) for x, y in points]
+
+    return [(points, [1] * len(points)) for points in (stroke, ring, counter, turned(ring), turned(counter))]
+
+
 def semicolon_contours(font):
     """The colon's two dots with a short tail hanging down to the left from the lower one."""
     glyf = font["glyf"]
@@ -184,6 +210,9 @@ def make_segment_face(path):
         glyf[name] = glyph_from_contours([segments[s] for s in lit])
         hmtx[name] = (SEGMENT_CELL, SEGMENT_LEFT)
         cmap[ord(char)] = name
+    percent = cmap[ord("%")]
+    glyf[percent] = glyph_from_contours(percent_contours())
+    hmtx[percent] = (SEGMENT_CELL, SEGMENT_LEFT)
     glyf["semicolon"] = glyph_from_contours(semicolon_contours(font))
     hmtx["semicolon"] = hmtx[cmap[ord(":")]]
     cmap[ord(";")] = "semicolon"
@@ -228,7 +257,7 @@ def make_segment_face(path):
     font["post"].isFixedPitch = 0
     set_names(font, "Quelvane Segment", "Bold", "1.000",
               "Copyright (c) 2018, keshikan (http://www.keshikan.net), with Reserved Font Name \"DSEG\". "
-              "Modified for Quelvane: narrowed, new line metrics, six characters added.",
+              "Modified for Quelvane: narrowed, new line metrics, six characters added, \"%\" redrawn.",
               "Derived from DSEG14 Classic Bold 0.46.")
     save(font, path)
 

@@ -114,7 +114,7 @@ void Dorvaktemp24AudioProcessorEditor::resized()
 
 void Dorvaktemp24AudioProcessorEditor::saveWindowSize()
 {
-    auto* settings = processorRef.appProperties.getUserSettings();
+    auto* settings = processorRef.settingsStore();
 
     // Tiny widths are transient states of a host's view, not a size worth reopening at.
     if (settings != nullptr && getWidth() > 99)

@@ -253,7 +253,7 @@ Dorvaktemp24AudioProcessorEditor::Dorvaktemp24AudioProcessorEditor (Dorvaktemp24
 
     int initialWidth = 400, initialHeight = 400;
 
-    if (auto* settings = processorRef.appProperties.getUserSettings())
+    if (auto* settings = processorRef.settingsStore())
     {
         initialWidth = settings->getIntValue ("gui/width", 400);
         initialHeight = settings->getIntValue ("gui/height", 400);

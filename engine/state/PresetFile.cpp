@@ -2,8 +2,7 @@
 
 #include "PresetSyntax.h"
 #include "PresetText.h"
-
-#include <filesystem>
+#include "RegularFile.h"
 
 namespace PresetFile
 {
@@ -26,23 +25,8 @@ juce::ValueTree parse (const juce::MemoryBlock& bytes)
 
 juce::ValueTree read (const juce::File& file)
 {
-    // A FIFO or device would block or never end; only a regular file of a sane size is opened.
-    std::error_code error;
-    const std::filesystem::path path (file.getFullPathName().toStdString());
-    if (! std::filesystem::is_regular_file (path, error) || file.getSize() > maxBytes)
-        return {};
-
-    juce::FileInputStream input (file);
-    if (! input.openedOk())
-        return {};
-
-    // Reads one byte past the limit, so that a file that grew meanwhile is still refused.
-    juce::MemoryBlock bytes;
-    input.readIntoMemoryBlock (bytes, (ssize_t) maxBytes + 1);
-    if (input.getStatus().failed())
-        return {};
-
-    return parse (bytes);
+    const auto bytes = RegularFile::read (file, maxBytes);
+    return bytes.has_value() ? parse (*bytes) : juce::ValueTree();
 }
 
 bool write (const juce::ValueTree& tree, const juce::File& file)

@@ -38,6 +38,11 @@ std::size_t sequenceLength (const std::uint8_t* bytes, std::size_t remaining)
     return extra + 1;
 }
 
+bool isUtf8ByteOrderMark (const std::uint8_t* bytes, std::size_t size)
+{
+    return size >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf;
+}
+
 std::string fromUtf8OrLatin1 (const std::uint8_t* bytes, std::size_t size)
 {
     std::string text;
@@ -109,7 +114,7 @@ std::optional<std::string> decode (const std::uint8_t* bytes, std::size_t size)
         text = fromUtf16 (bytes + 2, size - 2, false);
     else if (size >= 2 && bytes[0] == 0xfe && bytes[1] == 0xff)
         text = fromUtf16 (bytes + 2, size - 2, true);
-    else if (size >= 3 && bytes[0] == 0xef && bytes[1] == 0xbb && bytes[2] == 0xbf)
+    else if (isUtf8ByteOrderMark (bytes, size))
         text = fromUtf8OrLatin1 (bytes + 3, size - 3);
     else
         text = fromUtf8OrLatin1 (bytes, size);
@@ -119,5 +124,27 @@ std::optional<std::string> decode (const std::uint8_t* bytes, std::size_t size)
         return std::nullopt;
 
     return text;
+}
+
+std::optional<std::string_view> asWrittenUtf8 (const std::uint8_t* bytes, std::size_t size)
+{
+    if (isUtf8ByteOrderMark (bytes, size))
+    {
+        bytes += 3;
+        size -= 3;
+    }
+
+    for (std::size_t i = 0; i < size;)
+    {
+        const auto length = sequenceLength (bytes + i, size - i);
+        if (length == 0 || bytes[i] == 0)
+            return std::nullopt;
+        i += length;
+    }
+
+    if (size == 0)
+        return std::nullopt;
+
+    return std::string_view (reinterpret_cast<const char*> (bytes), size);
 }
 } // namespace PresetText

@@ -7,9 +7,10 @@
 namespace
 {
 // The parameter state's tree with every parameter at its default: what a tree from outside is
-// laid over, so that a parameter it does not set comes back to its default. A restored tree stands
-// for the whole sound; the framework alone would keep such a parameter's current value and mix
-// the previous sound into the new one.
+// laid over, so that a parameter it does not set comes back to its default. The framework's own
+// install does the same (it appends a child without a value for each parameter the tree does not
+// name, and a child without a value reads as the default), but would leave that child without a
+// value in the tree when the parameter was already at its default.
 juce::ValueTree defaultsTree (juce::AudioProcessorValueTreeState& state)
 {
     auto tree = state.copyState();
@@ -22,10 +23,11 @@ juce::ValueTree defaultsTree (juce::AudioProcessorValueTreeState& state)
 // Installs a tree from outside in one replacement under the parameter state's lock. Entries that
 // hold no finite number never reach a parameter (a NaN gain or frequency would silence or
 // corrupt the audio) and count as absent; out-of-range values are limited by the parameter's own
-// range; every parameter the tree leaves out takes its default. The installed tree holds every
-// parameter, so the next save loses nothing. A tree that sets none of our parameters changes
-// nothing rather than resetting the sound. The audio thread's link write-back stays clear of the
-// replacement, so it cannot put older values back. Returns whether the tree was installed.
+// range; every parameter the tree leaves out takes its default, as with the framework's install.
+// The installed tree holds every parameter with its value, so the next save loses nothing. A tree
+// that sets none of our parameters changes nothing rather than resetting the sound. The audio
+// thread's link write-back stays clear of the replacement, so it cannot put older values back.
+// Returns whether the tree was installed.
 bool installParameterTree (juce::AudioProcessorValueTreeState& state, LinkWriteBack& linkWriteBack,
                            const juce::ValueTree& incoming)
 {

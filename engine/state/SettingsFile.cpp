@@ -1,0 +1,80 @@
+#include "SettingsFile.h"
+
+#include "PresetSyntax.h"
+#include "PresetText.h"
+#include "RegularFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <filesystem>
+
+namespace
+{
+enum class Move { done, nameTaken, failed };
+
+Move moveWithoutReplacing (const std::filesystem::path& from, const std::filesystem::path& to)
+{
+   #if JUCE_LINUX
+    if (renameat2 (AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return Move::done;
+    if (errno == EEXIST)
+        return Move::nameTaken;
+    // A file system that cannot refuse to replace is handled below, where another process could
+    // take the name between the look and the move.
+    if (errno != EINVAL && errno != ENOSYS)
+        return Move::failed;
+   #endif
+
+    std::error_code error;
+    if (std::filesystem::symlink_status (to, error).type() != std::filesystem::file_type::not_found)
+        return Move::nameTaken;
+
+    std::filesystem::rename (from, to, error);
+    return error ? Move::failed : Move::done;
+}
+
+// Whether the store would read anything at the path: JUCE's store reads only a path that it
+// finds to exist, following links as it does.
+bool isPresent (const std::filesystem::path& path)
+{
+    std::error_code error;
+    const auto kind = std::filesystem::status (path, error).type();
+    return kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::none;
+}
+} // namespace
+
+namespace SettingsFile
+{
+bool isSound (const juce::File& file)
+{
+    const auto bytes = RegularFile::read (file, maxBytes);
+    if (! bytes.has_value())
+        return false;
+
+    const auto text = PresetText::asWrittenUtf8 (static_cast<const std::uint8_t*> (bytes->getData()), bytes->getSize());
+    return text.has_value() && PresetSyntax::isPlainDocument (*text);
+}
+
+bool setAsideIfDamaged (const juce::File& file)
+{
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    if (! isPresent (path) || isSound (file))
+        return true;
+
+    for (int n = 1; n <= maxSetAsideNames; ++n)
+    {
+        auto name = path;
+        name += n == 1 ? ".damaged" : ".damaged-" + std::to_string (n);
+
+        const auto moved = moveWithoutReplacing (path, name);
+        if (moved == Move::done)
+            return true;
+        if (moved == Move::failed)
+            break;
+    }
+
+    // Another instance of the plug-in may have moved it meanwhile, or saved a sound one.
+    return ! isPresent (path) || isSound (file);
+}
+} // namespace SettingsFile
