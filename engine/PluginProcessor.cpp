@@ -111,8 +111,11 @@ void Dorvaktemp24AudioProcessor::prepareToPlay (double sampleRate, int samplesPe
     if (sampleRate > 0.0 && samplesPerBlock > 0)
     {
         logoScratch.setSize (2, samplesPerBlock);
-        restartLogo();
+        // Prepared before the new source is set: the transport then sizes the new resampler for
+        // the new rate's ratio, where preparing afterwards would size it for the old one and leave
+        // it to grow in the first block.
         logoPlayer.prepareToPlay (samplesPerBlock, sampleRate);
+        restartLogo();
     }
 }
 
@@ -138,7 +141,10 @@ void Dorvaktemp24AudioProcessor::restartLogo()
 
 void Dorvaktemp24AudioProcessor::releaseResources()
 {
+    // The transport's resampler keeps no buffer after this, and would divide by its length if a
+    // block came before the next preparation; an empty scratch keeps the logo silent until then.
     logoPlayer.releaseResources();
+    logoScratch.setSize (2, 0);
 }
 
 double Dorvaktemp24AudioProcessor::getTailLengthSeconds() const { return 0.0; }

@@ -130,13 +130,14 @@ TEST (ProcessorLifecycle, BusLayouts)
 
 TEST (ProcessorLifecycle, HostMisbehaviourNeitherCrashesNorAllocates)
 {
-    struct Case { double rate; int announced; int actual; bool prepared; };
+    struct Case { double rate; int announced; int actual; bool prepared; bool released = false; };
     const Case cases[] = {
-        { 48000.0, 512, 512, false },  // processing before any preparation
-        { 0.0, 0, 64, true },          // a rate and block size of 0
-        { 48000.0, 512, 0, true },     // an empty block
-        { 48000.0, 64, 8192, true },   // more samples than announced
-        { -1.0, -5, 16, true },        // nonsense values
+        { 48000.0, 512, 512, false },        // processing before any preparation
+        { 0.0, 0, 64, true },                // a rate and block size of 0
+        { 48000.0, 512, 0, true },           // an empty block
+        { 48000.0, 64, 8192, true },         // more samples than announced
+        { -1.0, -5, 16, true },              // nonsense values
+        { 48000.0, 512, 512, true, true },   // processing after release, while the logo plays
     };
 
     for (const auto& c : cases)
@@ -144,6 +145,8 @@ TEST (ProcessorLifecycle, HostMisbehaviourNeitherCrashesNorAllocates)
         Dorvaktemp24AudioProcessor p;
         if (c.prepared)
             p.prepareToPlay (c.rate, c.announced);
+        if (c.released)
+            p.releaseResources();
 
         juce::AudioBuffer<float> buffer (2, juce::jmax (1, c.actual));
         juce::MidiBuffer midi;

@@ -69,6 +69,7 @@ TEST (RealTimeSafety, ProcessingAllocatesNothingAfterTheFirstBlock)
         { "blocks longer than announced", 64, 3000, {} },
         { "short blocks", 512, 17, {} },
         { "prepared again with no rate and longer blocks", 512, 8192, Preparation { 0.0, 8192 } },
+        { "prepared again at a lower rate", 512, 512, Preparation { 44100.0, 512 } },
     };
 
     for (const auto& c : cases)
