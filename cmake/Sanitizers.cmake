@@ -7,4 +7,11 @@ if(QUELVANE_SANITIZERS)
     string(APPEND CMAKE_EXE_LINKER_FLAGS " -fsanitize=${QUELVANE_SANITIZERS}")
     string(APPEND CMAKE_SHARED_LINKER_FLAGS " -fsanitize=${QUELVANE_SANITIZERS}")
     string(APPEND CMAKE_MODULE_LINKER_FLAGS " -fsanitize=${QUELVANE_SANITIZERS}")
+    # The test binaries' allocation counter hands each allocation on to the sanitizer runtime found
+    # after it (dlsym RTLD_NEXT), which only a shared runtime is: GCC's default, not Clang's.
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        string(APPEND CMAKE_EXE_LINKER_FLAGS " -shared-libsan")
+        string(APPEND CMAKE_SHARED_LINKER_FLAGS " -shared-libsan")
+        string(APPEND CMAKE_MODULE_LINKER_FLAGS " -shared-libsan")
+    endif()
 endif()

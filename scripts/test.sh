@@ -6,6 +6,7 @@ source "$(dirname "$0")/build-env.sh"
 
 "$ROOT/scripts/setup.sh"
 
+# A test that hangs (a reader stuck on a FIFO, say) fails after --timeout instead of holding CI.
 run_suite() {
     local name="$1"; shift
     local dir="$ROOT/build/$name"
@@ -13,7 +14,7 @@ run_suite() {
     configure "$dir" "$@"
     cmake --build "$dir" -j "$JOBS"
     echo "=== $name: test"
-    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure -j "$JOBS")
+    (cd "$dir" && xvfb-run -a -s "-screen 0 1280x1024x24" ctest --output-on-failure --timeout 900 -j "$JOBS")
 }
 
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:strict_string_checks=1"
@@ -28,7 +29,7 @@ run_threads() {
     cmake --build "$dir" -j "$JOBS" --target quelvane_thread_tests
     echo "=== tsan: test"
     (cd "$dir" && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" \
-        setarch "$(uname -m)" -R xvfb-run -a ctest --output-on-failure -L threads)
+        setarch "$(uname -m)" -R xvfb-run -a ctest --output-on-failure --timeout 900 -L threads)
 }
 
 run_suite release -DQUELVANE_BUILD_BENCHMARKS=ON

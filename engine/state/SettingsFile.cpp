@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <filesystem>
+#include <unistd.h>
 
 namespace
 {
@@ -42,6 +43,12 @@ bool isPresent (const std::filesystem::path& path)
     const auto kind = std::filesystem::status (path, error).type();
     return kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::none;
 }
+// A file the store cannot open either (such as another user's common file) is no danger to it, and
+// one that could not be moved would otherwise keep the store closed for good.
+bool isReadable (const std::filesystem::path& path)
+{
+    return access (path.c_str(), R_OK) == 0;
+}
 } // namespace
 
 namespace SettingsFile
@@ -52,14 +59,15 @@ bool isSound (const juce::File& file)
     if (! bytes.has_value())
         return false;
 
+    // The store never writes a document type, and one could name a file for its reader to open.
     const auto text = PresetText::asWrittenUtf8 (static_cast<const std::uint8_t*> (bytes->getData()), bytes->getSize());
-    return text.has_value() && PresetSyntax::isPlainDocument (*text);
+    return text.has_value() && text->find ("<!DOCTYPE") == std::string::npos && PresetSyntax::isPlainDocument (*text);
 }
 
 bool setAsideIfDamaged (const juce::File& file)
 {
     const std::filesystem::path path (file.getFullPathName().toStdString());
-    if (! isPresent (path) || isSound (file))
+    if (! isPresent (path) || ! isReadable (path) || isSound (file))
         return true;
 
     for (int n = 1; n <= maxSetAsideNames; ++n)

@@ -91,6 +91,10 @@ TEST (DamagedSettings, TheEditorOpensAtTheDefaultsAndTheFileIsSetAside)
           400, true },
         { "Latin-1 text", Kind::regular, withElement (storeFile (600, 600), "<VALUE name=\"x\" val=\"Gr\xf6\xdf" "e\"/>"), 400, true },
         { "ASCII junk", Kind::regular, "garbage, not a document\n", 400, true },
+        // The store's reader could open the file a document type names; the store never writes one.
+        { "a document type naming another file", Kind::regular,
+          "<!DOCTYPE PROPERTIES SYSTEM \"/dev/zero\">\n" + storeFile (600, 600).substr (storeFile (600, 600).find ("<PROPERTIES>")),
+          400, true },
         { "a sound document over the size limit", Kind::regular, oversized, 400, true },
         { "a folder", Kind::folder, {}, 400, true },
         { "a FIFO", Kind::fifo, {}, 400, true },
@@ -99,7 +103,7 @@ TEST (DamagedSettings, TheEditorOpensAtTheDefaultsAndTheFileIsSetAside)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        place (c.kind, c.bytes);
+        ASSERT_NO_FATAL_FAILURE (place (c.kind, c.bytes));
         const auto kind = kindAt (settingsFile());
 
         {

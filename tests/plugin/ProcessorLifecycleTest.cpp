@@ -146,7 +146,10 @@ TEST (ProcessorLifecycle, HostMisbehaviourNeitherCrashesNorAllocates)
         if (c.prepared)
             p.prepareToPlay (c.rate, c.announced);
         if (c.released)
+        {
             p.releaseResources();
+            ASSERT_TRUE (p.logoPlayer.isPlaying());
+        }
 
         juce::AudioBuffer<float> buffer (2, juce::jmax (1, c.actual));
         juce::MidiBuffer midi;

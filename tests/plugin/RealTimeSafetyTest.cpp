@@ -30,7 +30,7 @@ struct alignas (64) Aligned
 // with the C functions, not with operator new.
 TEST (RealTimeSafety, TheCounterSeesEveryWayToAllocate)
 {
-    struct Case { const char* name; void (*allocateAndFree)(); };
+    struct Case { const char* name; void (*allocateAndFree)(); size_t allocations = 1; };
     const Case cases[] = {
         { "malloc", [] { lastBlock = std::malloc (100); std::free (lastBlock); } },
         { "calloc", [] { lastBlock = std::calloc (10, 10); std::free (lastBlock); } },
@@ -45,6 +45,13 @@ TEST (RealTimeSafety, TheCounterSeesEveryWayToAllocate)
         { "aligned_alloc", [] { lastBlock = std::aligned_alloc (64, 128); std::free (lastBlock); } },
         { "memalign", [] { lastBlock = memalign (64, 100); std::free (lastBlock); } },
         { "operator new", [] { auto* p = new int (1); lastBlock = p; delete p; } },
+        { "nothrow operator new", [] { auto* p = new (std::nothrow) int (1); lastBlock = p; delete p; } },
+        { "malloc, then realloc growing it", []
+          {
+              lastBlock = std::malloc (16);
+              lastBlock = std::realloc (lastBlock, 1 << 20);
+              std::free (lastBlock);
+          }, 2 },
         { "aligned operator new", [] { auto* p = new Aligned(); lastBlock = p; delete p; } },
         { "HeapBlock", [] { juce::HeapBlock<float> block (100); lastBlock = block.get(); } },
         { "AudioBuffer", [] { juce::AudioBuffer<float> buffer (2, 100); lastBlock = buffer.getWritePointer (0); } },
@@ -54,7 +61,7 @@ TEST (RealTimeSafety, TheCounterSeesEveryWayToAllocate)
     {
         AllocationCounter counter;
         c.allocateAndFree();
-        EXPECT_EQ (counter.count(), 1u) << c.name;
+        EXPECT_EQ (counter.count(), c.allocations) << c.name;
     }
 }
 

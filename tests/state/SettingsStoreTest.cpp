@@ -63,7 +63,8 @@ TEST (SettingsStore, AnUnreadableFileGivesTheDefaults)
         EXPECT_EQ (p.settingsStore()->getIntValue ("gui/width", 400), 400) << content;
         EXPECT_EQ (p.settingsStore()->getIntValue ("gui/height", 400), 400) << content;
     }
-    settingsFile().deleteFile();
+    // Each was set aside beside it.
+    settingsFile().getParentDirectory().deleteRecursively();
 }
 
 namespace
@@ -103,15 +104,18 @@ TEST (SettingsStore, ADamagedFileThatCannotBeSetAsideIsNotRead)
     ASSERT_TRUE (settingsFiles::write (settingsFile(), damaged));
 
     FrameworkAssertions assertions;
-    Dorvaktemp24AudioProcessor p;
-    EXPECT_EQ (p.settingsStore(), nullptr);
-    EXPECT_EQ (settingsFiles::bytesOf (settingsFile()), damaged);
-    EXPECT_FALSE (settingsFiles::setAside (SettingsFile::maxSetAsideNames + 1).exists());
+    {
+        Dorvaktemp24AudioProcessor p;
+        EXPECT_EQ (p.settingsStore(), nullptr);
+        EXPECT_FALSE (settingsFiles::setAside (SettingsFile::maxSetAsideNames + 1).exists());
 
-    std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditor());
-    EXPECT_EQ (editor->getWidth(), 400);
-    editor->setSize (500, 500);
+        std::unique_ptr<juce::AudioProcessorEditor> editor (p.createEditor());
+        EXPECT_EQ (editor->getWidth(), 400);
+        editor->setSize (500, 500);
+    }
     EXPECT_TRUE (assertions.failures.isEmpty()) << assertions.failures.joinIntoString ("\n");
+    // Nor written over when the processor closes its store.
+    EXPECT_EQ (settingsFiles::bytesOf (settingsFile()), damaged);
 
     settingsFile().getParentDirectory().deleteRecursively();
 }

@@ -125,11 +125,15 @@ void* allocate (std::size_t size)
     throw std::bad_alloc();
 }
 
-void* allocateAligned (std::size_t size, std::align_val_t alignment)
+void* allocateAlignedOrNull (std::size_t size, std::align_val_t alignment) noexcept
 {
     const auto align = static_cast<std::size_t> (alignment);
+    return std::aligned_alloc (align, (size + align - 1) / align * align);
+}
 
-    if (auto* p = std::aligned_alloc (align, (size + align - 1) / align * align))
+void* allocateAligned (std::size_t size, std::align_val_t alignment)
+{
+    if (auto* p = allocateAlignedOrNull (size, alignment))
         return p;
 
     throw std::bad_alloc();
@@ -176,7 +180,7 @@ QUELVANE_UNINSTRUMENTED void* realloc (void* p, std::size_t size) noexcept
     if (moved != nullptr)
     {
         const auto toBufferEnd = sizeof (startupBuffer) - static_cast<std::size_t> (static_cast<unsigned char*> (p) - startupBuffer);
-        std::memcpy (moved, p, size < toBufferEnd ? size : toBufferEnd);
+        std::memmove (moved, p, size < toBufferEnd ? size : toBufferEnd); // both may lie in the buffer
     }
 
     return moved;
@@ -229,6 +233,17 @@ void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void* operator new (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
 void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAligned (size, a); }
+
+// The nothrow forms too (the standard library's temporary buffers use them): left to a sanitizer
+// runtime, their blocks would come back through the delete below and be reported as mismatched.
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return std::malloc (size == 0 ? 1 : size); }
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { return std::malloc (size == 0 ? 1 : size); }
+void* operator new (std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return allocateAlignedOrNull (size, a); }
+void* operator new[] (std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return allocateAlignedOrNull (size, a); }
+void operator delete (void* p, const std::nothrow_t&) noexcept { std::free (p); }
+void operator delete[] (void* p, const std::nothrow_t&) noexcept { std::free (p); }
+void operator delete (void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free (p); }
+void operator delete[] (void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free (p); }
 void operator delete (void* p) noexcept { std::free (p); }
 void operator delete[] (void* p) noexcept { std::free (p); }
 void operator delete (void* p, std::size_t) noexcept { std::free (p); }
