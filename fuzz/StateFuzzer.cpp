@@ -1,12 +1,14 @@
 #include "ParameterTreeMerge.h"
 #include "PresetFile.h"
+#include "SettingsFile.h"
 #include "StateBlock.h"
 
 #include <cmath>
 #include <cstdint>
 
-// Each input is tried both as a host state block and as a preset document; whatever either
-// reader accepts is merged into a parameter tree, which must come out whole and finite.
+// Each input is tried as a host state block and as a preset document; whatever either reader
+// accepts is merged into a parameter tree, which must come out whole and finite. It is also tried
+// as a settings file, which the framework's own reader gets if the check lets it through.
 namespace
 {
 const char* const ids[] = { "width", "delaysam", "scheme", "pan", "leftphase", "pass", "hpfilq" };
@@ -58,6 +60,10 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
 
     if (const auto tree = PresetFile::parse (juce::MemoryBlock (data, size)); tree.isValid())
         check (tree);
+
+    // Bytes the settings check lets through go to JUCE's reader as they are, as the store's do.
+    if (SettingsFile::isSoundText (data, size))
+        juce::parseXML (juce::String::createStringFromData (data, (int) size));
 
     // Names read from the input are pooled for the life of the process; a plug-in reads a few
     // documents, the fuzzer millions, so the pool is emptied of unused names after each one.

@@ -56,11 +56,16 @@ namespace SettingsFile
 bool isSound (const juce::File& file)
 {
     const auto bytes = RegularFile::read (file, maxBytes);
-    if (! bytes.has_value())
+    return bytes.has_value() && isSoundText (bytes->getData(), bytes->getSize());
+}
+
+bool isSoundText (const void* bytes, size_t size)
+{
+    if (size > (size_t) maxBytes)
         return false;
 
     // The store never writes a document type, and one could name a file for its reader to open.
-    const auto text = PresetText::asWrittenUtf8 (static_cast<const std::uint8_t*> (bytes->getData()), bytes->getSize());
+    const auto text = PresetText::asWrittenUtf8 (static_cast<const std::uint8_t*> (bytes), size);
     return text.has_value() && text->find ("<!DOCTYPE") == std::string::npos && PresetSyntax::isPlainDocument (*text);
 }
 

@@ -15,8 +15,12 @@ inline constexpr juce::int64 maxBytes = 8192;
 inline constexpr int maxSetAsideNames = 100;
 
 // Whether JUCE's reader can be given the file: a regular file of at most maxBytes that is
-// well-formed UTF-8 with no NUL, in the plain document form that presets are held to.
+// well-formed UTF-8 with no NUL, in the plain document form that presets are held to, with no
+// document type.
 bool isSound (const juce::File& file);
+
+// The same check of the file's bytes.
+bool isSoundText (const void* bytes, size_t size);
 
 // Leaves the store nothing it must not read at this path. Nothing there, or a sound file, stays
 // as it is; anything else is moved beside it under the first of the names above that is free,
