@@ -35,17 +35,10 @@ Move moveWithoutReplacing (const std::filesystem::path& from, const std::filesys
     return error ? Move::failed : Move::done;
 }
 
-// Whether the store would read anything at the path: JUCE's store reads only a path that it
-// finds to exist, following links as it does.
-bool isPresent (const std::filesystem::path& path)
-{
-    std::error_code error;
-    const auto kind = std::filesystem::status (path, error).type();
-    return kind != std::filesystem::file_type::not_found && kind != std::filesystem::file_type::none;
-}
-// A file the store cannot open either (such as another user's common file) is no danger to it, and
-// one that could not be moved would otherwise keep the store closed for good.
-bool isReadable (const std::filesystem::path& path)
+// Whether the store would read anything at the path: something there (links followed, as the
+// store follows them) that it can open. A file it cannot open, such as another user's common file,
+// is no danger to it, and one that could not be moved would otherwise keep the store closed.
+bool storeCanRead (const std::filesystem::path& path)
 {
     return access (path.c_str(), R_OK) == 0;
 }
@@ -64,15 +57,16 @@ bool isSoundText (const void* bytes, size_t size)
     if (size > (size_t) maxBytes)
         return false;
 
-    // The store never writes a document type, and one could name a file for its reader to open.
+    // The store's reader opens the file a document type names only to expand an entity other
+    // than XML's own, and the plain form has none.
     const auto text = PresetText::asWrittenUtf8 (static_cast<const std::uint8_t*> (bytes), size);
-    return text.has_value() && text->find ("<!DOCTYPE") == std::string::npos && PresetSyntax::isPlainDocument (*text);
+    return text.has_value() && PresetSyntax::isPlainDocument (*text);
 }
 
 bool setAsideIfDamaged (const juce::File& file)
 {
     const std::filesystem::path path (file.getFullPathName().toStdString());
-    if (! isPresent (path) || ! isReadable (path) || isSound (file))
+    if (! storeCanRead (path) || isSound (file))
         return true;
 
     for (int n = 1; n <= maxSetAsideNames; ++n)
@@ -88,6 +82,6 @@ bool setAsideIfDamaged (const juce::File& file)
     }
 
     // Another instance of the plug-in may have moved it meanwhile, or saved a sound one.
-    return ! isPresent (path) || isSound (file);
+    return ! storeCanRead (path) || isSound (file);
 }
 } // namespace SettingsFile

@@ -15,8 +15,7 @@ inline constexpr juce::int64 maxBytes = 8192;
 inline constexpr int maxSetAsideNames = 100;
 
 // Whether JUCE's reader can be given the file: a regular file of at most maxBytes that is
-// well-formed UTF-8 with no NUL, in the plain document form that presets are held to, with no
-// document type.
+// well-formed UTF-8 with no NUL, in the plain document form that presets are held to.
 bool isSound (const juce::File& file);
 
 // The same check of the file's bytes.

@@ -91,9 +91,10 @@ TEST (DamagedSettings, TheEditorOpensAtTheDefaultsAndTheFileIsSetAside)
           400, true },
         { "Latin-1 text", Kind::regular, withElement (storeFile (600, 600), "<VALUE name=\"x\" val=\"Gr\xf6\xdf" "e\"/>"), 400, true },
         { "ASCII junk", Kind::regular, "garbage, not a document\n", 400, true },
-        // The store's reader could open the file a document type names; the store never writes one.
-        { "a document type naming another file", Kind::regular,
-          "<!DOCTYPE PROPERTIES SYSTEM \"/dev/zero\">\n" + storeFile (600, 600).substr (storeFile (600, 600).find ("<PROPERTIES>")),
+        // To expand an entity of its own, the store's reader would read the named file for ever.
+        { "an entity from the file a document type names", Kind::regular,
+          "<!DOCTYPE PROPERTIES SYSTEM \"/dev/zero\">\n"
+              + withElement (storeFile (600, 600).substr (storeFile (600, 600).find ("<PROPERTIES>")), "<VALUE name=\"x\" val=\"&z;\"/>"),
           400, true },
         { "a sound document over the size limit", Kind::regular, oversized, 400, true },
         { "a folder", Kind::folder, {}, 400, true },

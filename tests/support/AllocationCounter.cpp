@@ -117,9 +117,14 @@ QUELVANE_UNINSTRUMENTED void* allocateUncounted (std::size_t size) noexcept
     return allocateFromStartupBuffer (size);
 }
 
+void* allocateOrNull (std::size_t size) noexcept
+{
+    return std::malloc (size == 0 ? 1 : size);
+}
+
 void* allocate (std::size_t size)
 {
-    if (auto* p = std::malloc (size == 0 ? 1 : size))
+    if (auto* p = allocateOrNull (size))
         return p;
 
     throw std::bad_alloc();
@@ -236,8 +241,8 @@ void* operator new[] (std::size_t size, std::align_val_t a) { return allocateAli
 
 // The nothrow forms too (the standard library's temporary buffers use them): left to a sanitizer
 // runtime, their blocks would come back through the delete below and be reported as mismatched.
-void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return std::malloc (size == 0 ? 1 : size); }
-void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { return std::malloc (size == 0 ? 1 : size); }
+void* operator new (std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull (size); }
+void* operator new[] (std::size_t size, const std::nothrow_t&) noexcept { return allocateOrNull (size); }
 void* operator new (std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return allocateAlignedOrNull (size, a); }
 void* operator new[] (std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept { return allocateAlignedOrNull (size, a); }
 void operator delete (void* p, const std::nothrow_t&) noexcept { std::free (p); }
