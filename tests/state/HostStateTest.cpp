@@ -83,9 +83,9 @@ TEST (HostState, CarriesAChangeMadeJustBeforeSaving)
 }
 
 // A restored tree stands for the whole state: what it sets takes that value, everything else its
-// default (as with the framework's own install), whatever the parameters held before. A tree that sets none of our parameters is no
-// state of ours and changes nothing. The processor starts with every parameter away from its
-// default, so a value merely left in place is caught.
+// default (as with the framework's own install), whatever the parameters held before. A tree that
+// sets none of our parameters is no state of ours and changes nothing. The processor starts with
+// every parameter away from its default, so a value merely left in place is caught.
 TEST (HostState, TreesSetOnlyFiniteValuesForKnownParametersWithinTheirRangesAndDefaultTheRest)
 {
     struct Case
